@@ -1,0 +1,296 @@
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/created_files.h"
+#include "platform/machine.h"
+#include "platform/timing.h"
+
+namespace pc {
+
+namespace {
+
+constexpr DosHandle kFirstFileHandle = 5;
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string matchInDirectory(const std::string& directory, const std::string& part) {
+    const std::string candidate = directory.empty() ? part : directory + "/" + part;
+    struct stat info{};
+    if (lstat(candidate.c_str(), &info) == 0) return part;
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) return part;
+    std::string found = part;
+    while (dirent* entry = readdir(dir)) {
+        if (equalsIgnoringCase(entry->d_name, part)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+bool parentExists(const std::string& hostPath) {
+    const auto slash = hostPath.rfind('/');
+    if (slash == std::string::npos) return true;
+    const std::string parent = slash == 0 ? "/" : hostPath.substr(0, slash);
+    struct stat info{};
+    return stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::uint16_t errorFromErrno(int error, const std::string& hostPath) {
+    switch (error) {
+        case ENOENT: return parentExists(hostPath) ? dos_error::kFileNotFound : dos_error::kPathNotFound;
+        case ENOTDIR: return dos_error::kPathNotFound;
+        case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: return dos_error::kAccessDenied;
+        case EMFILE: case ENFILE: return dos_error::kTooManyOpenFiles;
+        case ENAMETOOLONG: return dos_error::kPathNotFound;
+        case ENOMEM: return dos_error::kInsufficientMemory;
+        case ENOSPC: case EDQUOT: return dos_error::kDiskFull;
+        case EBADF: return dos_error::kInvalidHandle;
+        default: return dos_error::kGeneralFailure;
+    }
+}
+
+int& descriptorSlot(DosHandle handle) {
+    static int invalid = -1;
+    auto& table = machine().files.hostDescriptors;
+    if (handle < kFirstFileHandle || handle >= table.size()) {
+        invalid = -1;
+        return invalid;
+    }
+    return table[handle];
+}
+
+std::uint16_t storeDescriptor(int fd, DosHandle& handle) {
+    auto& table = machine().files.hostDescriptors;
+    for (DosHandle h = kFirstFileHandle; h < table.size(); ++h) {
+        if (table[h] < 0) {
+            table[h] = fd;
+            handle = h;
+            return dos_error::kNone;
+        }
+    }
+    close(fd);
+    return dos_error::kTooManyOpenFiles;
+}
+
+}  // namespace
+
+DosFileTable::~DosFileTable() {
+    for (int& fd : hostDescriptors) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+std::string hostPathFor(const std::string& dosName) {
+    std::string name = dosName;
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        name = name.substr(2);
+    }
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    std::string result = (!name.empty() && name[0] == '/') ? "/" : "";
+    std::string directory = result.empty() ? "" : "/";
+    std::size_t start = result.empty() ? 0 : 1;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (!part.empty()) {
+            const std::string matched = (part == "." || part == "..") ? part : matchInDirectory(directory, part);
+            if (!result.empty() && result.back() != '/') result += "/";
+            result += matched;
+            directory = result;
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle) {
+    spend(timing::kBiosCallNs);
+    if (name.empty()) return dos_error::kFileNotFound;
+    const std::string path = hostPathFor(name);
+    int flags = O_RDONLY;
+    switch (mode & 0x07) {
+        case kOpenRead: flags = O_RDONLY; break;
+        case kOpenWrite: flags = O_WRONLY; break;
+        case kOpenReadWrite: flags = O_RDWR; break;
+        default: return dos_error::kInvalidAccessCode;
+    }
+    const int fd = open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return errorFromErrno(errno, path);
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return dos_error::kAccessDenied;  // DOS cannot open a directory or a device node as a file
+    }
+    return storeDescriptor(fd, handle);
+}
+
+std::uint16_t dosCreate(const std::string& name, DosHandle& handle) {
+    spend(timing::kBiosCallNs);
+    if (name.empty()) return dos_error::kPathNotFound;
+    const std::string path = hostPathFor(name);
+    struct stat info{};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return errorFromErrno(errno, path);
+    noteFileCreated(path);
+    return storeDescriptor(fd, handle);
+}
+
+std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count, std::uint16_t& done) {
+    spend(timing::kBiosCallNs);
+    done = 0;
+    const int fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    std::size_t total = 0;
+    while (total < count) {
+        const ssize_t n = read(fd, buffer + total, count - total);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno == EIO ? dos_error::kReadFault : errorFromErrno(errno, "");
+        }
+        if (n == 0) break;
+        total += static_cast<std::size_t>(n);
+    }
+    done = static_cast<std::uint16_t>(total);
+    return dos_error::kNone;
+}
+
+std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16_t count,
+                       std::uint16_t& done) {
+    spend(timing::kBiosCallNs);
+    done = 0;
+    const int fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    std::size_t total = 0;
+    while (total < count) {
+        const ssize_t n = write(fd, buffer + total, count - total);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // DOS reports a full disk as a short count, not as an error.
+            if (errno == ENOSPC || errno == EDQUOT) break;
+            return errno == EIO ? dos_error::kWriteFault : errorFromErrno(errno, "");
+        }
+        total += static_cast<std::size_t>(n);
+    }
+    done = static_cast<std::uint16_t>(total);
+    return dos_error::kNone;
+}
+
+std::uint16_t dosSeek(DosHandle handle, std::uint32_t position) {
+    spend(timing::kBiosCallNs);
+    const int fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    if (lseek(fd, static_cast<off_t>(position), SEEK_SET) < 0) return errorFromErrno(errno, "");
+    return dos_error::kNone;
+}
+
+std::uint16_t dosClose(DosHandle handle) {
+    spend(timing::kBiosCallNs);
+    int& fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    const int result = close(fd);
+    fd = -1;
+    if (result != 0 && errno != EINTR) return errno == EIO ? dos_error::kWriteFault : errorFromErrno(errno, "");
+    return dos_error::kNone;
+}
+
+std::uint16_t dosDelete(const std::string& name) {
+    spend(timing::kBiosCallNs);
+    if (name.empty()) return dos_error::kFileNotFound;
+    const std::string path = hostPathFor(name);
+    struct stat info{};
+    if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
+    if (unlink(path.c_str()) != 0) return errorFromErrno(errno, path);
+    noteFileDeleted(path);
+    return dos_error::kNone;
+}
+
+std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_t& date) {
+    spend(timing::kBiosCallNs);
+    const int fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    struct stat info{};
+    if (fstat(fd, &info) != 0) return errorFromErrno(errno, "");
+    std::tm local{};
+    const std::time_t seconds = info.st_mtime;
+    localtime_r(&seconds, &local);
+    const int year = local.tm_year + 1900;
+    // DOS dates start in 1980 and end in 2107.
+    const int dosYear = year < 1980 ? 0 : (year > 2107 ? 127 : year - 1980);
+    date = std::uint16_t((dosYear << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    time = std::uint16_t((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+    return dos_error::kNone;
+}
+
+std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t date) {
+    spend(timing::kBiosCallNs);
+    const int fd = descriptorSlot(handle);
+    if (fd < 0) return dos_error::kInvalidHandle;
+    std::tm local{};
+    local.tm_year = ((date >> 9) & 0x7F) + 80;
+    local.tm_mon = ((date >> 5) & 0x0F) - 1;
+    local.tm_mday = date & 0x1F;
+    local.tm_hour = (time >> 11) & 0x1F;
+    local.tm_min = (time >> 5) & 0x3F;
+    local.tm_sec = (time & 0x1F) * 2;
+    local.tm_isdst = -1;
+    const std::time_t seconds = mktime(&local);
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    if (futimens(fd, times) != 0) return errorFromErrno(errno, "");
+    return dos_error::kNone;
+}
+
+std::uint8_t dosVersionMajor() { return 5; }
+
+void dosCloseAll() {
+    for (int& fd : machine().files.hostDescriptors) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+}
+
+void dosWriteStandardOutput(const std::string& text) {
+    spend(timing::kBiosCallNs);
+    consoleTeletype(text);
+}
+
+std::string runtimeMessageFor(std::uint16_t dosError) {
+    switch (dosError) {
+        case dos_error::kFileNotFound: return "File not found";
+        case dos_error::kPathNotFound: return "Path not found";
+        case dos_error::kTooManyOpenFiles: return "Too many files";
+        case dos_error::kAccessDenied: return "Path/File access error";
+        case dos_error::kInvalidHandle: return "Bad file name or number";
+        case dos_error::kInsufficientMemory: return "Out of memory";
+        case dos_error::kSharingViolation: return "Permission denied";
+        case dos_error::kDiskFull: return "Disk full";
+        default: return "Device I/O error";
+    }
+}
+
+}  // namespace pc

@@ -1,0 +1,192 @@
+#include "platform/video_bios.h"
+
+#include <algorithm>
+
+#include "platform/bios_data_area.h"
+#include "platform/machine.h"
+#include "platform/timing.h"
+
+namespace pc {
+
+namespace {
+
+struct ModeInfo {
+    std::uint8_t columns;
+    std::uint16_t pageSize;
+    bool text;
+};
+
+ModeInfo infoFor(std::uint8_t mode) {
+    switch (mode) {
+        case 0: case 1: return {40, 0x0800, true};
+        case 2: case 3: case 7: return {80, 0x1000, true};
+        case 4: case 5: case 0x0D: case 0x13: return {40, 0x4000, false};
+        default: return {80, 0x4000, false};
+    }
+}
+
+std::uint8_t bdaByte(const Machine& m, std::uint16_t offset) {
+    return m.memory.read8(bda::kSegment, offset);
+}
+std::uint16_t bdaWord(const Machine& m, std::uint16_t offset) {
+    return m.memory.read16(bda::kSegment, offset);
+}
+
+std::uint16_t segmentFor(const Machine& m) {
+    return bdaByte(m, bda::kVideoMode) == 7 ? kMonoTextSegment : kColourTextSegment;
+}
+
+bool isTextMode(const Machine& m) {
+    std::uint8_t mode = bdaByte(m, bda::kVideoMode);
+    return mode <= 3 || mode == 7;
+}
+
+// The hardware cursor follows the active page's BIOS cursor.
+void programHardwareCursor(Machine& m, std::uint8_t row, std::uint8_t column) {
+    std::uint16_t columns = bdaByte(m, bda::kColumns);
+    std::uint16_t location = std::uint16_t(bdaWord(m, bda::kPageStart) / 2 + row * columns + column);
+    m.crtc.registers[14] = std::uint8_t(location >> 8);
+    m.crtc.registers[15] = std::uint8_t(location & 0xFF);
+}
+
+void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, std::uint8_t left,
+            std::uint8_t bottom, std::uint8_t right) {
+    Machine& m = machine();
+    spend(timing::kBiosCallNs);
+    if (!isTextMode(m)) return;
+    const int columns = bdaByte(m, bda::kColumns);
+    const int rows = bdaByte(m, bda::kRowsMinusOne) + 1;
+    // The BIOS keeps the rectangle on the screen.
+    const int bottomRow = std::min<int>(bottom, rows - 1);
+    const int rightColumn = std::min<int>(right, columns - 1);
+    if (top > bottomRow || left > rightColumn) return;
+    const int height = bottomRow - top + 1;
+    const int width = rightColumn - left + 1;
+    const int moved = (lines == 0 || lines >= height) ? height : lines;
+
+    const std::uint16_t segment = segmentFor(m);
+    const std::uint16_t pageStart = std::uint16_t(bdaByte(m, bda::kActivePage) * bdaWord(m, bda::kPageSize));
+    auto cellOffset = [&](int row, int column) {
+        return std::uint16_t(pageStart + (row * columns + column) * 2);
+    };
+    auto copyRow = [&](int from, int to) {
+        for (int c = left; c <= rightColumn; ++c) {
+            m.memory.write16(segment, cellOffset(to, c), m.memory.read16(segment, cellOffset(from, c)));
+        }
+    };
+    auto blankRow = [&](int row) {
+        for (int c = left; c <= rightColumn; ++c) {
+            m.memory.write16(segment, cellOffset(row, c), std::uint16_t((fill << 8) | ' '));
+        }
+    };
+    if (up) {
+        for (int r = top; r + moved <= bottomRow; ++r) copyRow(r + moved, r);
+        for (int r = bottomRow - moved + 1; r <= bottomRow; ++r) blankRow(r);
+    } else {
+        for (int r = bottomRow; r - moved >= top; --r) copyRow(r - moved, r);
+        for (int r = top; r < top + moved; ++r) blankRow(r);
+    }
+    spend(std::uint64_t(height) * std::uint64_t(width) * timing::kScrollCellNs);
+}
+
+}  // namespace
+
+void loadDefaultPalette(Machine& m) {
+    // Entries 0-63 hold the EGA colours the text modes use (bits 0-2 give
+    // two thirds of blue, green, red; bits 3-5 one third); the VGA BIOS
+    // repeats that table through the rest of the DAC in text modes.
+    for (int i = 0; i < 256; ++i) {
+        int e = i & 63;
+        auto component = [e](int primaryBit, int secondaryBit) {
+            return std::uint8_t(((e >> primaryBit) & 1) * 42 + ((e >> secondaryBit) & 1) * 21);
+        };
+        m.dac.entries[std::size_t(i)] = {component(2, 5), component(1, 4), component(0, 3)};
+    }
+    m.attributes.palette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
+                            0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+    m.attributes.blinkEnabled = true;
+}
+
+void setVideoMode(Machine& m, std::uint8_t mode) {
+    const ModeInfo info = infoFor(mode);
+    auto& mem = m.memory;
+    mem.write8(bda::kSegment, bda::kVideoMode, mode);
+    mem.write16(bda::kSegment, bda::kColumns, info.columns);
+    mem.write16(bda::kSegment, bda::kPageSize, info.pageSize);
+    mem.write16(bda::kSegment, bda::kPageStart, 0);
+    for (std::uint16_t page = 0; page < 8; ++page) {
+        mem.write16(bda::kSegment, std::uint16_t(bda::kCursorPositions + page * 2), 0);
+    }
+    mem.write16(bda::kSegment, bda::kCursorShape, 0x0607);
+    mem.write8(bda::kSegment, bda::kActivePage, 0);
+    mem.write16(bda::kSegment, bda::kCrtPort, mode == 7 ? kMonoCrtPort : kColourCrtPort);
+    mem.write8(bda::kSegment, bda::kRowsMinusOne, 24);
+
+    if (info.text) {
+        const std::uint16_t segment = mode == 7 ? kMonoTextSegment : kColourTextSegment;
+        for (std::uint32_t offset = 0; offset < 0x8000; offset += 2) {
+            mem.write16(segment, std::uint16_t(offset), 0x0720);
+        }
+    } else {
+        for (std::uint32_t offset = 0; offset < 0x10000; ++offset) {
+            mem.write8(0xA000, std::uint16_t(offset), 0);
+        }
+    }
+    m.crtc.registers.fill(0);
+    m.crtc.registers[10] = 0x0D;  // cursor start line (9 x 16 font)
+    m.crtc.registers[11] = 0x0E;  // cursor end line
+    loadDefaultPalette(m);
+}
+
+void setVideoMode(std::uint8_t mode) {
+    spend(timing::kBiosCallNs);
+    setVideoMode(machine(), mode);
+}
+
+VideoState biosGetVideoState() {
+    Machine& m = machine();
+    spend(timing::kBiosCallNs);
+    return {bdaByte(m, bda::kVideoMode), bdaByte(m, bda::kColumns), bdaByte(m, bda::kActivePage)};
+}
+
+void biosSetCursor(std::uint8_t page, std::uint8_t row, std::uint8_t column) {
+    Machine& m = machine();
+    spend(timing::kBiosCallNs);
+    page &= 7;
+    m.memory.write16(bda::kSegment, std::uint16_t(bda::kCursorPositions + page * 2),
+                     std::uint16_t((row << 8) | column));
+    if (page == bdaByte(m, bda::kActivePage)) programHardwareCursor(m, row, column);
+}
+
+CursorPosition biosGetCursor(std::uint8_t page) {
+    Machine& m = machine();
+    spend(timing::kBiosCallNs);
+    std::uint16_t position = bdaWord(m, std::uint16_t(bda::kCursorPositions + (page & 7) * 2));
+    return {std::uint8_t(position >> 8), std::uint8_t(position & 0xFF), bdaWord(m, bda::kCursorShape)};
+}
+
+CellContents biosReadCell(std::uint8_t page) {
+    Machine& m = machine();
+    spend(timing::kBiosCallNs);
+    page &= 7;
+    std::uint16_t position = bdaWord(m, std::uint16_t(bda::kCursorPositions + page * 2));
+    std::uint16_t columns = bdaByte(m, bda::kColumns);
+    std::uint16_t offset = std::uint16_t(page * bdaWord(m, bda::kPageSize) +
+                                         ((position >> 8) * columns + (position & 0xFF)) * 2);
+    std::uint16_t segment = segmentFor(m);
+    return {m.memory.read8(segment, offset), m.memory.read8(segment, std::uint16_t(offset + 1))};
+}
+
+void biosScrollUp(std::uint8_t lines, std::uint8_t fill, std::uint8_t top, std::uint8_t left,
+                  std::uint8_t bottom, std::uint8_t right) {
+    scroll(true, lines, fill, top, left, bottom, right);
+}
+
+void biosScrollDown(std::uint8_t lines, std::uint8_t fill, std::uint8_t top, std::uint8_t left,
+                    std::uint8_t bottom, std::uint8_t right) {
+    scroll(false, lines, fill, top, left, bottom, right);
+}
+
+std::uint16_t textSegment() { return segmentFor(machine()); }
+
+}  // namespace pc
