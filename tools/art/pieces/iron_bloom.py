@@ -1,0 +1,1 @@
+FILE='3-iron-bloom.ans'

@@ -1,0 +1,1 @@
+FILE='5-night-ferry.ans'

@@ -1,0 +1,1 @@
+FILE='4-verglas.ans'
