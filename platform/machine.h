@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dos_files.h"
 #include "platform/memory.h"
@@ -62,6 +63,12 @@ struct Speaker {
     std::deque<Tone> played;      // every tone that has started, for inspection
 };
 
+// An OUT instruction as it went onto the I/O bus.
+struct PortWrite {
+    std::uint16_t port = 0;
+    std::uint8_t value = 0;
+};
+
 struct Machine {
     Machine();
 
@@ -76,6 +83,7 @@ struct Machine {
     bool interruptsEnabled = true;
     std::uint8_t consoleAttribute = 0x07;  // console text output's current colours
     Host* host = nullptr;
+    std::vector<PortWrite>* portWriteLog = nullptr;  // when set, every OUT is appended (bus monitor)
 };
 
 // The machine that the platform functions act on.

@@ -72,15 +72,16 @@ std::uint8_t inPort(std::uint16_t port) {
 
 void outPort(std::uint16_t port, std::uint8_t value) {
     Machine& m = machine();
+    if (m.portWriteLog != nullptr) m.portWriteLog->push_back({port, value});
     if (isCrtIndexPort(port)) {
         m.crtc.index = value;
     } else if (isCrtDataPort(port)) {
         m.crtc.registers[m.crtc.index & 0x1F] = value;
-    } else if (port == kDacReadIndexPort) {
-        m.dac.readIndex = value;
+    } else if (port == kDacReadIndexPort || port == kDacWriteIndexPort) {
+        // The DAC has one red-green-blue sequencer: selecting an entry for
+        // either direction restarts it and drops a half-written entry.
+        (port == kDacReadIndexPort ? m.dac.readIndex : m.dac.writeIndex) = value;
         m.dac.readComponent = 0;
-    } else if (port == kDacWriteIndexPort) {
-        m.dac.writeIndex = value;
         m.dac.writeComponent = 0;
     } else if (port == kDacDataPort) {
         writeDacData(m.dac, value);

@@ -11,6 +11,7 @@
 #include "shell/screen_effects.h"
 #include "shell/screen_images.h"
 #include "shell/stored_images.h"
+#include "tpal/tpal.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void openSelectedEntry() {
 
 void RunReader() {
     pc::setVideoMode(3);
+    InitTPALDriver();
     pc::consoleClear();
     ShowImage(TitleImage(), 0);
     pc::waitForKeyPressOrTimeout(pc::timing::kSecondNs);
