@@ -1,0 +1,208 @@
+#include "ansi/ansi_interpreter.h"
+
+#include <algorithm>
+
+#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_state.h"
+#include "ansi/ansi_window.h"
+#include "platform/speaker.h"
+
+namespace {
+
+constexpr std::uint8_t kBell = 7;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kFormFeed = 12;
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kShiftOut = 14;  // Ctrl-N: closes a music string
+constexpr std::uint8_t kEscape = 27;
+
+constexpr int kBellFrequencyHz = 3140;
+constexpr double kBellTicks = 1.25;  // about 70 ms
+constexpr int kTabWidth = 8;
+constexpr std::int16_t kNormalAttr = 0x07;
+// A digit arriving while the value is this or more would pass 1989: it ends
+// the sequence and is drawn instead.
+constexpr int kLargestValueBeforeDigit = 199;
+
+void endSequence() {
+    AnsiState.ParseState = kAnsiGround;
+    AnsiState.MusicState = kAnsiNoMusic;
+}
+
+void moveCursorTo(int row, int column) {
+    AnsiState.CursorRow = static_cast<std::int16_t>(row);
+    AnsiState.CursorCol = static_cast<std::int16_t>(column);
+    AnsiClipCursorToWindow();
+    AnsiUpdateCursor();
+}
+
+void moveCursorBy(int rows, int columns) { moveCursorTo(AnsiState.CursorRow + rows, AnsiState.CursorCol + columns); }
+
+void handleGround(std::uint8_t ch) {
+    switch (ch) {
+        case kEscape:
+            AnsiState.ParseState = kAnsiEscape;
+            break;
+        case kFormFeed:
+            AnsiState.Attr = kNormalAttr;
+            AnsiClearWindow();
+            break;
+        case kCarriageReturn:
+            AnsiState.CursorCol = AnsiState.WinLeft;
+            AnsiUpdateCursor();
+            break;
+        case kLineFeed:  // the column stays
+            AnsiAdvanceRow();
+            AnsiUpdateCursor();
+            break;
+        case kBackspace:  // moves only; nothing is erased
+            if (AnsiState.CursorCol > AnsiState.WinLeft) {
+                --AnsiState.CursorCol;
+                AnsiUpdateCursor();
+            }
+            break;
+        case kTab: {  // stops every 8 absolute screen columns: 1-7 to 8, 8-15 to 16
+            const int stop = (AnsiState.CursorCol / kTabWidth) * kTabWidth + kTabWidth;
+            AnsiState.CursorCol = static_cast<std::int16_t>(std::min<int>(stop, AnsiState.WinRight));
+            AnsiUpdateCursor();
+            break;
+        }
+        case kBell:  // sounds on while interpretation goes on
+            pc::speakerTone(kBellFrequencyHz, kBellTicks);
+            break;
+        default:  // every other byte, control codes included, is a character
+            AnsiDrawByte(ch);
+            break;
+    }
+}
+
+void handleEscape(std::uint8_t ch) {
+    if (ch == '[') {
+        AnsiState.ParseState = kAnsiSequence;
+        AnsiState.MusicState = kAnsiNoMusic;
+        AnsiBeginSequence();
+        return;
+    }
+    // The ESC vanishes; the byte is taken as if none had come.
+    AnsiState.ParseState = kAnsiGround;
+    handleGround(ch);
+}
+
+void handleDigit(std::uint8_t ch) {
+    if (AnsiState.ParamValue < kLargestValueBeforeDigit) {
+        AnsiState.ParamValue = static_cast<std::int16_t>(AnsiState.ParamValue * 10 + (ch - '0'));
+        AnsiState.DigitSeen = kAnsiOn;
+        return;
+    }
+    endSequence();
+    handleGround(ch);
+}
+
+void cursorPosition() {
+    const int row = AnsiStoreParameter();
+    const int column = AnsiState.Params[1] == 0 ? 1 : AnsiState.Params[1];
+    moveCursorTo(row + AnsiState.WinTop - 1, column + AnsiState.WinLeft - 1);
+}
+
+// A music string (ESC [ M F ... Ctrl-N) is swallowed, never played or shown.
+void handleMusic(std::uint8_t ch) {
+    if (AnsiState.MusicState == kAnsiAfterM) {
+        if (ch == 'F') {
+            AnsiState.MusicState = kAnsiInMusic;
+            return;
+        }
+        endSequence();  // the "M" is dropped
+        handleGround(ch);
+        return;
+    }
+    if (ch == kShiftOut) {
+        endSequence();
+    } else if (ch == kEscape) {
+        endSequence();
+        handleGround(ch);
+    }
+}
+
+void handleSequence(std::uint8_t ch) {
+    if (AnsiState.MusicState == kAnsiAfterM || AnsiState.MusicState == kAnsiInMusic) {
+        handleMusic(ch);
+        return;
+    }
+    if (ch >= '0' && ch <= '9') {
+        handleDigit(ch);
+        return;
+    }
+    switch (ch) {
+        case 'M':  // may open a music string
+            AnsiState.MusicState = kAnsiAfterM;
+            return;
+        case ';':
+            AnsiStoreParameter();
+            return;
+        default:
+            break;
+    }
+    endSequence();
+    switch (ch) {
+        case 'H':  // CUP: cursor position, counted from the window's corner
+        case 'f':
+            cursorPosition();
+            break;
+        case 'A':  // CUU: cursor up
+            moveCursorBy(-AnsiStoreParameter(), 0);
+            break;
+        case 'B':  // CUD: cursor down
+            moveCursorBy(AnsiStoreParameter(), 0);
+            break;
+        case 'C':  // CUF: cursor forward
+            moveCursorBy(0, AnsiStoreParameter());
+            break;
+        case 'D':  // CUB: cursor back
+            moveCursorBy(0, -AnsiStoreParameter());
+            break;
+        case 's':  // save cursor position
+            AnsiState.SavedCol = AnsiState.CursorCol;
+            AnsiState.SavedRow = AnsiState.CursorRow;
+            break;
+        case 'u':  // restore cursor position
+            moveCursorTo(AnsiState.SavedRow, AnsiState.SavedCol);
+            break;
+        case 'J':  // ED: the screen is deliberately left as it is
+        case 'n':  // DSR: there is no one to report to
+            break;
+        case 'K':  // EL: always from the cursor to the window's right edge
+            AnsiEraseToRightEdge();
+            break;
+        case 'm':  // SGR
+            AnsiSelectGraphicRendition();
+            break;
+        default:  // not recognised: shown, or acted on when a control character
+            handleGround(ch);
+            break;
+    }
+}
+
+}  // namespace
+
+void AnsiWriteChar(std::int16_t ch) {
+    AnsiEnsureInitialised();
+    const auto byte = static_cast<std::uint8_t>(ch);
+    switch (AnsiState.ParseState) {
+        case kAnsiEscape:
+            handleEscape(byte);
+            break;
+        case kAnsiSequence:
+            handleSequence(byte);
+            break;
+        default:  // ground, or a value written from outside: start from ground
+            AnsiState.ParseState = kAnsiGround;
+            handleGround(byte);
+            break;
+    }
+}
+
+void AnsiPrint(const std::string& text) {
+    for (const char c : text) AnsiWriteChar(static_cast<std::uint8_t>(c));
+}

@@ -1,0 +1,5 @@
+#include "ansi/ansi_state.h"
+
+AnsiStateRecord AnsiState{};
+
+void ResetAnsiState() { AnsiState = AnsiStateRecord{}; }
