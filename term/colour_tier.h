@@ -1,0 +1,30 @@
+#pragma once
+// How many colours the terminal can show, and so how the VGA's colours are
+// sent to it.
+#include <string>
+
+namespace term {
+
+enum class ColourTier {
+    TrueColour,  // 24-bit SGR 38;2 / 48;2: the DAC's colours exactly
+    Palette256,  // the nearest of the 240 fixed colours of the 256-colour palette
+    Palette16,   // the nearest of 16, with explicit bright codes 90-97 / 100-107
+    Monochrome,  // no colour: intensity, reverse and underline only
+};
+
+// What the environment and the terminfo entry say about colour.
+struct ColourTraits {
+    std::string colorTerm;      // COLORTERM, "" when unset
+    std::string noColor;        // NO_COLOR, "" when unset
+    bool terminfoFound = false; // the entry for TERM could be loaded
+    bool terminfoRgb = false;   // the entry has the RGB or Tc flag
+    int terminfoColours = -1;   // its "colors" number; -1 when absent
+};
+
+ColourTier chooseColourTier(const ColourTraits& traits);
+
+// Reads the traits from the environment and from the terminfo entry that
+// has been set up for the terminal (setupterm).
+ColourTraits readColourTraits(bool terminfoFound);
+
+}  // namespace term
