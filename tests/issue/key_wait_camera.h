@@ -2,6 +2,7 @@
 // A test host that photographs the screen each time the program waits for a
 // key, so a test can see every screen a scripted journey passed through.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,12 @@ public:
     explicit KeyWaitCamera(pc::Machine& machine) { machine.host = this; }
 
     std::vector<ScreenShot> shots;
+    // Called at each wait before the photograph, with the wait's number
+    // counted from 0: a test can change the screen behind the program's back.
+    std::function<void(pc::Machine&, std::size_t)> beforeShot;
 
     void onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) override {
+        if (beforeShot) beforeShot(machine, shots.size());
         ScreenShot shot;
         shot.bytes.resize(4000);
         for (std::uint16_t i = 0; i < 4000; ++i) shot.bytes[i] = machine.memory.read8(pc::kColourTextSegment, i);
