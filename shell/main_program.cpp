@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "ansi/ansi_viewers.h"
 #include "platform/console.h"
 #include "platform/fatal_error.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "platform/video_bios.h"
 #include "shell/menu_config.h"
+#include "shell/popup_menus.h"
 #include "shell/screen_effects.h"
 #include "shell/screen_images.h"
 #include "shell/stored_images.h"
@@ -58,6 +60,10 @@ void moveHighlight(int step) {
 
 void openSelectedEntry() {
     switch (MainSelected) {
+        case 1: ShowIntroMenu(); break;
+        case 2: ShowReviewsMenu(); break;
+        case 3: ShowTopFiveMenu(); break;
+        case 4: ShowInterview(); break;
         case 5: ShowClosingScreen();
         default: break;
     }
