@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/windman/windman_test_support.h"
@@ -82,6 +83,7 @@ struct ClipCase {
     int written;             // cells written, in reading order
     std::size_t firstCharacter;  // index in the text of the first written cell
 };
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
 
 class FastPrintClipping : public ::testing::TestWithParam<ClipCase> {};
 
@@ -113,10 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"page beyond video memory", 1, 1, 8, 0, 0, 0, 0},
                       ClipCase{"negative page", 1, 1, -1, 0, 0, 0, 0},
                       ClipCase{"extreme position", -32768, -32768, 32767, 0, 0, 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) if (ch == ' ') ch = '_';
-        return name;
-    });
+    windman_test::CaseName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include "tests/windman/windman_test_support.h"
 #include "windman/video_text.h"
 
@@ -68,6 +69,7 @@ struct EmptyCase {
     const char* name;
     std::int16_t top, left, bottom, right, page;
 };
+void PrintTo(const EmptyCase& c, std::ostream* out) { *out << c.name; }
 
 class FillAttributeWritesNothing : public ::testing::TestWithParam<EmptyCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct WaitCase {
     bool fastPrint;  // else FillAttribute
     bool waits;
 };
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 
 void writeOneCell(const WaitCase& c) {
     if (c.fastPrint) {

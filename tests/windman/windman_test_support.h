@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/bios_data_area.h"
@@ -77,5 +78,17 @@ constexpr std::uint64_t kBeforeVerticalRetrace = 405 * pc::timing::kLineNs;
 inline bool displayIsBlanking(std::uint16_t statusPort = pc::kColourCrtPort + pc::kCrtStatusOffset) {
     return (pc::inPort(statusPort) & pc::kStatusBlanking) != 0;
 }
+
+// Names parameterised cases after their `name` field.
+struct CaseName {
+    template <class ParamInfo>
+    std::string operator()(const ParamInfo& param) const {
+        std::string name = param.param.name;
+        for (char& ch : name) {
+            if (ch == ' ' || ch == '-') ch = '_';
+        }
+        return name;
+    }
+};
 
 }  // namespace windman_test
