@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <functional>
 #include <string>
 
 #include "tests/windman/windman_test_support.h"
