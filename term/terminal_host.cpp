@@ -1,0 +1,235 @@
+#include "term/terminal_host.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/created_files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "term/cell_look.h"
+#include "term/colour_tier.h"
+#include "term/final_screen.h"
+#include "term/screen_placement.h"
+#include "term/terminal_session.h"
+#include "term/terminfo_entry.h"
+
+namespace term {
+namespace {
+
+// Frames are presented at most this often (the VGA's own rate is 70 a second).
+constexpr std::uint64_t kShortestFrameIntervalNs = 13'000'000;
+constexpr std::uint64_t kNsPerSecond = 1'000'000'000;
+
+std::uint64_t wallNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * kNsPerSecond + std::uint64_t(now.tv_nsec);
+}
+
+timespec timespecOf(std::uint64_t ns) {
+    timespec result{};
+    result.tv_sec = time_t(ns / kNsPerSecond);
+    result.tv_nsec = long(ns % kNsPerSecond);
+    return result;
+}
+
+void sleepUntil(std::uint64_t wallNs) {
+    const timespec until = timespecOf(wallNs);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+// Only the character classification follows the user's locale: number
+// formatting elsewhere in the program must stay as it is.
+bool localeIsUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalHost> TerminalHost::open() { return openOn(STDIN_FILENO, STDOUT_FILENO); }
+
+std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
+    if (!isatty(inputFd) || !isatty(outputFd)) {
+        throw std::runtime_error("Taravelle needs a terminal: standard input and output must not be redirected");
+    }
+    const bool terminfoFound = terminfo_entry::load(outputFd);
+    const ColourTier tier = chooseColourTier(readColourTraits(terminfoFound));
+    const GlyphSet glyphs = localeIsUtf8() ? GlyphSet::Unicode : GlyphSet::Ascii;
+    const std::string bell = terminfoFound ? terminfo_entry::text("bel") : std::string("\a");
+    session::open(inputFd, outputFd);
+    std::unique_ptr<TerminalHost> host(new TerminalHost(inputFd, outputFd, tier, glyphs, bell));
+    host->layOut();
+    return host;
+}
+
+TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs, std::string bell)
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      bell_(std::move(bell)),
+      writer_(tier, glyphs),
+      decoder_(glyphs == GlyphSet::Unicode) {}
+
+TerminalHost::~TerminalHost() {
+    if (finished_) return;
+    session::close();
+    pc::removeCreatedFiles();
+}
+
+void TerminalHost::finish(pc::Machine& machine) {
+    if (finished_) return;
+    finished_ = true;
+    const pc::ScreenFrame frame = pc::captureScreen(machine);
+    session::close();
+    pc::removeCreatedFiles();
+    send(finalScreenText(frame, writer_.tier(), writer_.glyphs()));
+}
+
+void TerminalHost::onVerticalRetrace(pc::Machine& machine) {
+    startPacing(machine);
+    const std::uint64_t sleepNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
+    if (sleepNs > 0) sleepUntil(wallNow() + sleepNs);
+    serviceTerminal(machine);
+    if (wallNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs) present(machine);
+}
+
+void TerminalHost::onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) {
+    startPacing(machine);
+    const std::uint64_t pressesBefore = machine.keyboard.pressCount;
+    serviceTerminal(machine);
+    catchUp(machine);
+    if (machine.keyboard.pressCount != pressesBefore) return;
+    if (deadlineNs && machine.clock.nowNs >= *deadlineNs) return;
+    present(machine);
+    waitForTerminal(wakeTimeFor(machine, deadlineNs));
+    serviceTerminal(machine);
+    catchUp(machine);
+}
+
+void TerminalHost::onToneStarted(pc::Machine& /*machine*/, int /*frequencyHz*/) {
+    if (!bell_.empty()) send(bell_);
+}
+
+void TerminalHost::onExternalProgramStart(pc::Machine& machine) {
+    present(machine);
+    session::handBack();
+}
+
+void TerminalHost::onExternalProgramEnd(pc::Machine& machine) {
+    session::takeOver();
+    session::takeEvents();
+    layOut();
+    present(machine);
+}
+
+void TerminalHost::startPacing(const pc::Machine& machine) {
+    if (pacing_) return;
+    pacer_.rebase(machine.clock.nowNs, wallNow());
+    pacing_ = true;
+}
+
+void TerminalHost::catchUp(pc::Machine& machine) {
+    pc::advanceClockTo(machine, pacer_.emulatedAt(wallNow()));
+}
+
+void TerminalHost::serviceTerminal(pc::Machine& machine) {
+    const session::Events events = session::takeEvents();
+    if (events.resumed) {
+        // Time spent stopped is not the program's time.
+        pacer_.rebase(machine.clock.nowNs, wallNow());
+        layOut();
+    } else if (events.resized) {
+        layOut();
+    }
+    readKeys();
+}
+
+void TerminalHost::readKeys() {
+    std::vector<std::uint16_t> keys;
+    std::array<char, 256> bytes;
+    for (;;) {
+        const ssize_t count = ::read(inputFd_, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        decoder_.feed(std::string_view(bytes.data(), std::size_t(count)), wallNow(), keys);
+    }
+    decoder_.expire(wallNow(), keys);
+    for (std::uint16_t key : keys) pc::pushKey(key);
+}
+
+void TerminalHost::layOut() {
+    int rows = pc::ScreenFrame::kRows;
+    int columns = pc::ScreenFrame::kColumns;
+    winsize size{};
+    if (ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows = size.ws_row;
+        columns = size.ws_col;
+    }
+    const Placement placement = placeScreen(rows, columns);
+    fits_ = placement.fits;
+    if (fits_) {
+        writer_.placeAt(placement.top, placement.left);
+        // Cleared in the same synchronized update that draws the frame.
+        pendingClear_ = "\x1b[?2026h\x1b[0m\x1b[2J";
+    } else {
+        pendingClear_.clear();
+        send(sizeNotice(rows, columns, writer_.glyphs() == GlyphSet::Unicode));
+    }
+}
+
+void TerminalHost::present(const pc::Machine& machine) {
+    lastPresentWallNs_ = wallNow();
+    if (!fits_) return;
+    const pc::ScreenFrame frame = pc::captureScreen(machine);
+    std::string out = std::move(pendingClear_);
+    pendingClear_.clear();
+    writer_.present(frame, blinkPhaseOn(machine.clock.nowNs), out);
+    blinkVisible_ = writer_.blinkVisible(frame);
+    send(out);
+}
+
+std::optional<std::uint64_t> TerminalHost::wakeTimeFor(const pc::Machine& machine,
+                                                       std::optional<std::uint64_t> deadlineNs) const {
+    std::optional<std::uint64_t> wake;
+    const auto atLatest = [&wake](std::uint64_t wallNs) { wake = wake ? std::min(*wake, wallNs) : wallNs; };
+    if (deadlineNs) atLatest(pacer_.wallAt(*deadlineNs));
+    if (fits_ && blinkVisible_) atLatest(pacer_.wallAt(nextBlinkToggle(machine.clock.nowNs)));
+    if (const std::optional<std::uint64_t> keyDeadline = decoder_.deadline()) atLatest(*keyDeadline);
+    return wake;
+}
+
+void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
+    std::array<pollfd, 2> watched = {{{inputFd_, POLLIN, 0}, {session::wakeDescriptor(), POLLIN, 0}}};
+    timespec timeout{};
+    if (wakeWallNs) {
+        const std::uint64_t now = wallNow();
+        timeout = timespecOf(*wakeWallNs > now ? *wakeWallNs - now : 0);
+    }
+    const int ready = ppoll(watched.data(), watched.size(), wakeWallNs ? &timeout : nullptr, nullptr);
+    if (ready > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        session::endAfterHangUp();
+    }
+}
+
+void TerminalHost::send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(outputFd_, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;  // the terminal is gone; the hang-up signal follows
+        bytes.remove_prefix(std::size_t(done));
+    }
+}
+
+}  // namespace term

@@ -1,0 +1,75 @@
+#pragma once
+// The host for a real terminal: presents the emulated screen, feeds it the
+// keys typed and keeps its clock in step with real time.
+//
+//   auto host = term::TerminalHost::open();   // takes over the terminal
+//   machine.host = host.get();
+//   ... run the program ...
+//   host->finish(machine);                     // final screen on the normal screen
+//
+// The destructor gives the terminal back if finish was not called.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/screen_frame.h"
+#include "term/frame_writer.h"
+#include "term/key_decoder.h"
+#include "term/real_time_pacer.h"
+
+namespace term {
+
+class TerminalHost final : public pc::Host {
+public:
+    // The terminal on standard input and output. Throws std::runtime_error
+    // with a message for the user when either is not a terminal.
+    static std::unique_ptr<TerminalHost> open();
+    // Any terminal, such as a pseudo-terminal in a test.
+    static std::unique_ptr<TerminalHost> openOn(int inputFd, int outputFd);
+
+    ~TerminalHost() override;
+    TerminalHost(const TerminalHost&) = delete;
+    TerminalHost& operator=(const TerminalHost&) = delete;
+
+    // After the program has ended (normally or after the fatal error report):
+    // gives the terminal back and prints the final screen on its normal screen.
+    void finish(pc::Machine& machine);
+
+    void onVerticalRetrace(pc::Machine& machine) override;
+    void onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) override;
+    void onToneStarted(pc::Machine& machine, int frequencyHz) override;
+    void onExternalProgramStart(pc::Machine& machine) override;
+    void onExternalProgramEnd(pc::Machine& machine) override;
+
+private:
+    TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs, std::string bell);
+
+    void startPacing(const pc::Machine& machine);
+    void catchUp(pc::Machine& machine);
+    void serviceTerminal(pc::Machine& machine);
+    void readKeys();
+    void layOut();
+    void present(const pc::Machine& machine);
+    std::optional<std::uint64_t> wakeTimeFor(const pc::Machine& machine,
+                                             std::optional<std::uint64_t> deadlineNs) const;
+    void waitForTerminal(std::optional<std::uint64_t> wakeWallNs);
+    void send(std::string_view bytes);
+
+    int inputFd_;
+    int outputFd_;
+    std::string bell_;           // "" when the terminal has no bell
+    FrameWriter writer_;
+    KeyDecoder decoder_;
+    RealTimePacer pacer_;
+    bool pacing_ = false;        // the pacer has been given its base
+    bool fits_ = false;          // the terminal is large enough for the screen
+    bool blinkVisible_ = false;  // the last frame shown has blinking cells
+    std::string pendingClear_;   // sent with the next frame after a layout change
+    std::uint64_t lastPresentWallNs_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace term
