@@ -12,6 +12,8 @@
 
 #include "platform/console.h"
 #include "platform/created_files.h"
+#include "platform/critical_error.h"
+#include "platform/file_sharing.h"
 #include "platform/machine.h"
 #include "platform/timing.h"
 
@@ -60,7 +62,7 @@ std::uint16_t errorFromErrno(int error, const std::string& hostPath) {
     switch (error) {
         case ENOENT: return parentExists(hostPath) ? dos_error::kFileNotFound : dos_error::kPathNotFound;
         case ENOTDIR: return dos_error::kPathNotFound;
-        case EACCES: case EPERM: case EISDIR: case EROFS: case ETXTBSY: return dos_error::kAccessDenied;
+        case EACCES: case EPERM: case EISDIR: case ETXTBSY: return dos_error::kAccessDenied;
         case EMFILE: case ENFILE: return dos_error::kTooManyOpenFiles;
         case ENAMETOOLONG: return dos_error::kPathNotFound;
         case ENOMEM: return dos_error::kInsufficientMemory;
@@ -68,6 +70,42 @@ std::uint16_t errorFromErrno(int error, const std::string& hostPath) {
         case EBADF: return dos_error::kInvalidHandle;
         default: return dos_error::kGeneralFailure;
     }
+}
+
+// What a DOS call was doing when the host failed it: DOS tells a failing
+// read from a failing write, and lets a handler ignore only those.
+enum class Transfer { kRead, kWrite, kOther };
+
+std::optional<std::uint8_t> criticalErrorFor(int error, Transfer transfer) {
+    switch (error) {
+        case EROFS: return critical_error::kWriteProtected;
+        case ENXIO: case ENODEV: case ENOMEDIUM: return critical_error::kDriveNotReady;
+        case EIO:
+            if (transfer == Transfer::kRead) return critical_error::kReadFault;
+            if (transfer == Transfer::kWrite) return critical_error::kWriteFault;
+            return critical_error::kGeneralFailure;
+        default: return std::nullopt;
+    }
+}
+
+// The DOS error code of a call that the host failed with `error`; 0 when a
+// device error on a transfer was ignored by the critical-error handler.
+std::uint16_t failedHostCall(int error, const std::string& hostPath, Transfer transfer) {
+    const std::optional<std::uint8_t> code = criticalErrorFor(error, transfer);
+    if (!code) return errorFromErrno(error, hostPath);
+    const std::uint8_t answer = raiseCriticalError(*code);
+    if (answer == critical_answer::kIgnore && transfer != Transfer::kOther) return dos_error::kNone;
+    return extendedErrorFor(*code);
+}
+
+// An injected device error falling on this call: 0 when the handler lets
+// the call go on, else the call's DOS error code.
+std::uint16_t injectedDeviceError() {
+    const std::optional<std::uint8_t> code = dueInjectedCriticalError();
+    if (!code) return dos_error::kNone;
+    const std::uint8_t answer = raiseCriticalError(*code);
+    if (answer == critical_answer::kIgnore || answer == critical_answer::kRetry) return dos_error::kNone;
+    return extendedErrorFor(*code);
 }
 
 int& descriptorSlot(DosHandle handle) {
@@ -80,11 +118,13 @@ int& descriptorSlot(DosHandle handle) {
     return table[handle];
 }
 
-std::uint16_t storeDescriptor(int fd, DosHandle& handle) {
-    auto& table = machine().files.hostDescriptors;
+std::uint16_t storeDescriptor(int fd, std::uint8_t mode, DosHandle& handle) {
+    DosFileTable& files = machine().files;
+    auto& table = files.hostDescriptors;
     for (DosHandle h = kFirstFileHandle; h < table.size(); ++h) {
         if (table[h] < 0) {
             table[h] = fd;
+            files.openModes[h] = mode;
             handle = h;
             return dos_error::kNone;
         }
@@ -130,6 +170,7 @@ std::string hostPathFor(const std::string& dosName) {
 
 std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kFileNotFound;
     const std::string path = hostPathFor(name);
     int flags = O_RDONLY;
@@ -139,31 +180,35 @@ std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& han
         case kOpenReadWrite: flags = O_RDWR; break;
         default: return dos_error::kInvalidAccessCode;
     }
+    if (sharingRefuses(machine().files, path, mode)) return dos_error::kSharingViolation;
     const int fd = open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return errorFromErrno(errno, path);
+    if (fd < 0) return failedHostCall(errno, path, Transfer::kOther);
     struct stat info{};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         return dos_error::kAccessDenied;  // DOS cannot open a directory or a device node as a file
     }
-    return storeDescriptor(fd, handle);
+    return storeDescriptor(fd, mode, handle);
 }
 
 std::uint16_t dosCreate(const std::string& name, DosHandle& handle) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kPathNotFound;
     const std::string path = hostPathFor(name);
     struct stat info{};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
+    if (sharingRefuses(machine().files, path, kOpenReadWrite)) return dos_error::kSharingViolation;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errorFromErrno(errno, path);
+    if (fd < 0) return failedHostCall(errno, path, Transfer::kOther);
     noteFileCreated(path);
-    return storeDescriptor(fd, handle);
+    return storeDescriptor(fd, kOpenReadWrite, handle);
 }
 
 std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count, std::uint16_t& done) {
     spend(timing::kBiosCallNs);
     done = 0;
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
@@ -171,7 +216,8 @@ std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t coun
         const ssize_t n = read(fd, buffer + total, count - total);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno == EIO ? dos_error::kReadFault : errorFromErrno(errno, "");
+            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kRead)) return error;
+            break;
         }
         if (n == 0) break;
         total += static_cast<std::size_t>(n);
@@ -184,6 +230,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
                        std::uint16_t& done) {
     spend(timing::kBiosCallNs);
     done = 0;
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
@@ -193,7 +240,8 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
             if (errno == EINTR) continue;
             // DOS reports a full disk as a short count, not as an error.
             if (errno == ENOSPC || errno == EDQUOT) break;
-            return errno == EIO ? dos_error::kWriteFault : errorFromErrno(errno, "");
+            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kWrite)) return error;
+            break;
         }
         total += static_cast<std::size_t>(n);
     }
@@ -203,6 +251,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
 
 std::uint16_t dosSeek(DosHandle handle, std::uint32_t position) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     if (lseek(fd, static_cast<off_t>(position), SEEK_SET) < 0) return errorFromErrno(errno, "");
@@ -211,31 +260,37 @@ std::uint16_t dosSeek(DosHandle handle, std::uint32_t position) {
 
 std::uint16_t dosClose(DosHandle handle) {
     spend(timing::kBiosCallNs);
+    // A device error while DOS flushes the file still frees the handle.
+    const std::uint16_t fault = injectedDeviceError();
     int& fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     const int result = close(fd);
+    const int error = errno;
     fd = -1;
-    if (result != 0 && errno != EINTR) return errno == EIO ? dos_error::kWriteFault : errorFromErrno(errno, "");
+    if (fault != 0) return fault;
+    if (result != 0 && error != EINTR) return failedHostCall(error, "", Transfer::kWrite);
     return dos_error::kNone;
 }
 
 std::uint16_t dosDelete(const std::string& name) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kFileNotFound;
     const std::string path = hostPathFor(name);
     struct stat info{};
     if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
-    if (unlink(path.c_str()) != 0) return errorFromErrno(errno, path);
+    if (unlink(path.c_str()) != 0) return failedHostCall(errno, path, Transfer::kOther);
     noteFileDeleted(path);
     return dos_error::kNone;
 }
 
 std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_t& date) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     struct stat info{};
-    if (fstat(fd, &info) != 0) return errorFromErrno(errno, "");
+    if (fstat(fd, &info) != 0) return failedHostCall(errno, "", Transfer::kOther);
     std::tm local{};
     const std::time_t seconds = info.st_mtime;
     localtime_r(&seconds, &local);
@@ -249,6 +304,7 @@ std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_
 
 std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t date) {
     spend(timing::kBiosCallNs);
+    if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorSlot(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::tm local{};
@@ -261,7 +317,7 @@ std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t
     local.tm_isdst = -1;
     const std::time_t seconds = mktime(&local);
     const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    if (futimens(fd, times) != 0) return errorFromErrno(errno, "");
+    if (futimens(fd, times) != 0) return failedHostCall(errno, "", Transfer::kOther);
     return dos_error::kNone;
 }
 
@@ -288,6 +344,8 @@ std::string runtimeMessageFor(std::uint16_t dosError) {
         case dos_error::kInvalidHandle: return "Bad file name or number";
         case dos_error::kInsufficientMemory: return "Out of memory";
         case dos_error::kSharingViolation: return "Permission denied";
+        case extendedErrorFor(critical_error::kWriteProtected): return "Permission denied";
+        case extendedErrorFor(critical_error::kDriveNotReady): return "Disk not ready";
         case dos_error::kDiskFull: return "Disk full";
         default: return "Device I/O error";
     }

@@ -3,8 +3,21 @@
 // returns a DOS error code (0 for success) the way INT 21h returns it in AX
 // with the carry flag set. DOS names are matched case-insensitively, so an
 // issue unpacked as "tarv1.dat" opens as "TARV1.DAT".
+//
+// Host errors that DOS would meet as device errors (a read-only medium, a
+// device that is not there, an input/output error) go through the
+// critical-error vector (critical_error.h). The call then fails with the
+// extended error 19 + code, unless the handler answers Ignore to a read or
+// write, which then goes on with what was transferred. A host error
+// persists, so Retry fails the call too. An injected device error is met
+// before the call reaches the host: Ignore and Retry let the call go on.
+//
+// Opens honour the DOS 3 sharing modes among the program's own handles: a
+// file held deny-write cannot be opened for writing or created again, so a
+// copy onto itself is refused (error 32) instead of emptying its source.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace pc {
@@ -30,7 +43,10 @@ constexpr std::uint16_t kDiskFull = 39;  // not a DOS 3 code; used for a short w
 constexpr std::uint8_t kOpenRead = 0x00;
 constexpr std::uint8_t kOpenWrite = 0x01;
 constexpr std::uint8_t kOpenReadWrite = 0x02;
+constexpr std::uint8_t kShareDenyAll = 0x10;
 constexpr std::uint8_t kShareDenyWrite = 0x20;
+constexpr std::uint8_t kShareDenyRead = 0x30;
+constexpr std::uint8_t kShareDenyNone = 0x40;
 
 using DosHandle = std::uint16_t;
 
@@ -39,6 +55,9 @@ using DosHandle = std::uint16_t;
 struct DosFileTable {
     static constexpr std::size_t kHandles = 20;
     std::array<int, kHandles> hostDescriptors{};  // -1: closed
+    std::array<std::uint8_t, kHandles> openModes{};  // access and sharing bits of each open
+    std::optional<std::uint8_t> injectedCriticalError;  // device error a coming call meets (tests)
+    std::uint16_t callsBeforeInjectedError = 0;
     DosFileTable() { hostDescriptors.fill(-1); }
     DosFileTable(const DosFileTable&) = delete;
     DosFileTable& operator=(const DosFileTable&) = delete;
