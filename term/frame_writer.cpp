@@ -23,12 +23,21 @@ void appendCursorPosition(std::string& out, int row, int column) {
     out += 'H';
 }
 
+// A blank shows only its background, so any foreground will do.
+bool drawsWithCurrentPen(const ShownCell& cell, const std::optional<Pen>& pen) {
+    if (!pen) return false;
+    if (cell.character != ' ' || cell.pen.underline) return *pen == cell.pen;
+    return pen->background == cell.pen.background && pen->reverse == cell.pen.reverse && !pen->underline;
+}
+
 }  // namespace
 
 void appendCell(std::string& out, const ShownCell& cell, ColourTier tier, GlyphSet glyphs,
                 WriteState& state) {
-    appendPenChange(out, state.pen, cell.pen, tier);
-    state.pen = cell.pen;
+    if (!drawsWithCurrentPen(cell, state.pen)) {
+        appendPenChange(out, state.pen, cell.pen, tier);
+        state.pen = cell.pen;
+    }
     if (glyphs == GlyphSet::Unicode) {
         out += cp437Utf8(cell.character);
         return;

@@ -113,10 +113,14 @@ void expectScreenShows(const VirtualTerminal& terminal, const pc::ScreenFrame& f
     }
 }
 
+// Two terminals look the same: a blank cell's foreground colour shows nowhere.
 void expectSameTerminal(const VirtualTerminal& a, const VirtualTerminal& b) {
     for (int row = 0; row < a.rows(); ++row) {
         for (int column = 0; column < a.columns(); ++column) {
-            ASSERT_EQ(a.cell(row, column), b.cell(row, column)) << "row " << row << " column " << column;
+            TerminalCell first = a.cell(row, column);
+            TerminalCell second = b.cell(row, column);
+            if (first.text == U" " && !first.underline) first.foreground = second.foreground;
+            ASSERT_EQ(first, second) << "row " << row << " column " << column;
         }
     }
 }

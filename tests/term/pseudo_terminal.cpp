@@ -1,0 +1,83 @@
+#include "pseudo_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace term_testing {
+
+PseudoTerminal::PseudoTerminal(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+    int stop[2];
+    if (pipe(stop) != 0) throw std::runtime_error("pipe failed");
+    stopRead_ = stop[0];
+    stopWrite_ = stop[1];
+    reader_ = std::thread([this] { drain(); });
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t ignored = write(stopWrite_, &byte, 1);
+    reader_.join();
+    close(stopRead_);
+    close(stopWrite_);
+    close(slave_);
+    close(master_);
+}
+
+void PseudoTerminal::drain() {
+    std::array<char, 4096> bytes;
+    for (;;) {
+        std::array<pollfd, 2> watched = {{{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}}};
+        if (poll(watched.data(), watched.size(), -1) < 0) continue;
+        if (watched[0].revents & POLLIN) {
+            const ssize_t count = read(master_, bytes.data(), bytes.size());
+            if (count > 0) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                output_.append(bytes.data(), std::size_t(count));
+                continue;
+            }
+        }
+        if (watched[1].revents & POLLIN) return;
+    }
+}
+
+termios PseudoTerminal::modes() const {
+    termios modes{};
+    tcgetattr(slave_, &modes);
+    return modes;
+}
+
+void PseudoTerminal::type(std::string_view bytes) {
+    [[maybe_unused]] const ssize_t ignored = write(master_, bytes.data(), bytes.size());
+}
+
+void PseudoTerminal::resize(int rows, int columns) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
+std::string PseudoTerminal::output() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return output_;
+}
+
+bool PseudoTerminal::waitForOutput(std::string_view text) const {
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        if (output().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace term_testing
