@@ -7,22 +7,23 @@ namespace {
 
 constexpr std::uint8_t kBlank = ' ';
 
-// One cell at byte offset `offset` of video memory: character, then attribute.
-void storeCell(std::uint16_t offset, std::uint8_t ch) {
+// One cell at byte offset `offset` of video memory: character, then the low
+// byte of the attribute. The memory is the machine's own text memory, written
+// as a plain byte store would on the metal.
+void storeCell(pc::Memory& memory, std::uint16_t offset, std::uint8_t ch) {
     const auto segment = static_cast<std::uint16_t>(AnsiState.VideoSeg);
-    pc::poke8(segment, offset, ch);
-    pc::poke8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(AnsiState.Attr));
+    memory.write8(segment, offset, ch);
+    memory.write8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(AnsiState.Attr));
 }
 
-}  // namespace
-
-void AnsiDrawByte(std::uint8_t ch) {
+// Draws one character and moves on; the last column wraps at once, so the
+// cursor never rests past the window's edge.
+void drawCell(pc::Memory& memory, std::uint8_t ch) {
     const auto offset = static_cast<std::uint16_t>(AnsiState.CellOffset);
-    storeCell(offset, ch);
+    storeCell(memory, offset, ch);
     const auto next = static_cast<std::uint16_t>(offset + 2);
     AnsiState.CellOffset = static_cast<std::int16_t>(next);
     if (AnsiState.CursorCol >= AnsiState.WinRight) {
-        // The last column wraps at once, so the cursor never rests past the edge.
         AnsiState.CursorCol = AnsiState.WinLeft;
         AnsiAdvanceRow();
         AnsiUpdateCursor();
@@ -32,10 +33,22 @@ void AnsiDrawByte(std::uint8_t ch) {
     if (AnsiState.TrackCursor != 0) AnsiMoveHardwareCursor(next);
 }
 
+}  // namespace
+
+void AnsiDrawByte(std::uint8_t ch) { drawCell(pc::machine().memory, ch); }
+
+std::size_t AnsiDrawPlainRun(const std::uint8_t* bytes, std::size_t count) {
+    pc::Memory& memory = pc::machine().memory;
+    std::size_t drawn = 0;
+    while (drawn < count && AnsiIsPlainByte(bytes[drawn])) drawCell(memory, bytes[drawn++]);
+    return drawn;
+}
+
 void AnsiEraseToRightEdge() {
+    pc::Memory& memory = pc::machine().memory;
     auto offset = static_cast<std::uint16_t>(AnsiState.CellOffset);
     for (int column = AnsiState.CursorCol; column <= AnsiState.WinRight; ++column) {
-        storeCell(offset, kBlank);
+        storeCell(memory, offset, kBlank);
         offset = static_cast<std::uint16_t>(offset + 2);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Steps shared by the engine's own files; callers use ansi_engine.h.
+#include <cstddef>
 #include <cstdint>
 
 // AnsiInit when the engine has never been initialised (VideoSeg still 0),
@@ -25,9 +26,18 @@ void AnsiClipCursorToWindow();
 // The column and CellOffset are the caller's to settle.
 void AnsiAdvanceRow();
 
+// Whether plain text shows `ch` as a character: every byte but ESC and the
+// controls the engine acts on (bell, backspace, tab, line feed, form feed,
+// carriage return).
+constexpr bool AnsiIsPlainByte(std::uint8_t ch) {
+    return ch != 27 && (ch < 7 || ch > 13 || ch == 11);
+}
+
 // Draws `ch` at the cursor in Attr and moves on, wrapping at once past the
 // window's right edge.
 void AnsiDrawByte(std::uint8_t ch);
+// Draws bytes from `bytes` while they are plain; returns how many it drew.
+std::size_t AnsiDrawPlainRun(const std::uint8_t* bytes, std::size_t count);
 
 // Blanks from the cursor cell to the window's right edge in Attr.
 void AnsiEraseToRightEdge();

@@ -184,25 +184,41 @@ void handleSequence(std::uint8_t ch) {
     }
 }
 
-}  // namespace
-
-void AnsiWriteChar(std::int16_t ch) {
-    AnsiEnsureInitialised();
-    const auto byte = static_cast<std::uint8_t>(ch);
+// One byte, with the engine known to be initialised.
+void interpret(std::uint8_t ch) {
     switch (AnsiState.ParseState) {
         case kAnsiEscape:
-            handleEscape(byte);
+            handleEscape(ch);
             break;
         case kAnsiSequence:
-            handleSequence(byte);
+            handleSequence(ch);
             break;
         default:  // ground, or a value written from outside: start from ground
             AnsiState.ParseState = kAnsiGround;
-            handleGround(byte);
+            handleGround(ch);
             break;
     }
 }
 
+}  // namespace
+
+void AnsiWriteChar(std::int16_t ch) {
+    AnsiEnsureInitialised();
+    interpret(static_cast<std::uint8_t>(ch));
+}
+
 void AnsiPrint(const std::string& text) {
-    for (const char c : text) AnsiWriteChar(static_cast<std::uint8_t>(c));
+    AnsiEnsureInitialised();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t next = 0;
+    while (next < size) {
+        // Runs of plain text, most of any picture, are drawn without the
+        // byte-by-byte dispatch.
+        if (AnsiState.ParseState == kAnsiGround && AnsiIsPlainByte(bytes[next])) {
+            next += AnsiDrawPlainRun(bytes + next, size - next);
+        } else {
+            interpret(bytes[next++]);
+        }
+    }
 }
