@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::int16_t kLightGreyOnBlack = 0x07;
 constexpr std::uint8_t kMonochromeMode = 7;
 
 // ANSI colour order (black, red, green, yellow, blue, magenta, cyan, white)
@@ -17,7 +16,7 @@ constexpr std::array<std::int16_t, 8> kAnsiToPcColour = {0, 4, 2, 6, 1, 5, 3, 7}
 }  // namespace
 
 void AnsiInit() {
-    AnsiState.Attr = kLightGreyOnBlack;
+    AnsiState.Attr = kAnsiNormalAttr;
     AnsiState.ParseState = kAnsiGround;
     AnsiState.MusicState = kAnsiNoMusic;
     AnsiState.MusicSwitch = kAnsiOff;

@@ -21,7 +21,6 @@ constexpr std::uint8_t kEscape = 27;
 constexpr int kBellFrequencyHz = 3140;
 constexpr double kBellTicks = 1.25;  // about 70 ms
 constexpr int kTabWidth = 8;
-constexpr std::int16_t kNormalAttr = 0x07;
 // A digit arriving while the value is this or more would pass 1989: it ends
 // the sequence and is drawn instead.
 constexpr int kLargestValueBeforeDigit = 199;
@@ -46,7 +45,7 @@ void handleGround(std::uint8_t ch) {
             AnsiState.ParseState = kAnsiEscape;
             break;
         case kFormFeed:
-            AnsiState.Attr = kNormalAttr;
+            AnsiState.Attr = kAnsiNormalAttr;
             AnsiClearWindow();
             break;
         case kCarriageReturn:

@@ -11,7 +11,6 @@ constexpr int kBright = 0x08;
 constexpr int kBackgroundColour = 0x70;
 constexpr int kBlink = 0x80;
 constexpr int kBackgroundShift = 4;
-constexpr std::int16_t kNormalAttr = 0x07;
 
 enum Rendition : int {
     kReset = 0,
@@ -28,7 +27,7 @@ int pcColour(int ansiColour) { return AnsiState.ColourMap[static_cast<std::size_
 
 // Every value acts on the current attribute; there are no separate flags.
 int applyRendition(int attr, int value) {
-    if (value == kReset) return kNormalAttr;
+    if (value == kReset) return kAnsiNormalAttr;
     if (value == kBold) return attr | kBright;
     if (value == kBlinkOn) return attr | kBlink;
     if (value == kReverse) {

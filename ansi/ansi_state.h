@@ -43,6 +43,9 @@ constexpr std::int16_t kAnsiNoMusic = 0;
 constexpr std::int16_t kAnsiAfterM = 1;
 constexpr std::int16_t kAnsiInMusic = 2;
 
+// The attribute after a reset: light grey on black.
+constexpr std::int16_t kAnsiNormalAttr = 0x07;
+
 // Switch values.
 constexpr std::int16_t kAnsiOn = -1;
 constexpr std::int16_t kAnsiOff = 0;
