@@ -39,7 +39,7 @@ void setCurrentMachine(Machine* m) { current = m; }
 void advanceClockTo(Machine& m, std::uint64_t ns) {
     if (ns <= m.clock.nowNs) return;
     m.clock.nowNs = ns;
-    updateSpeaker(m);
+    if (!m.speaker.pending.empty()) updateSpeaker(m);  // every port access passes here
     if (ns < m.clock.nextRetraceNs) return;
     m.clock.nextRetraceNs = retraceStartAfter(ns);
     // A host that moves the clock from inside its own callback must not be

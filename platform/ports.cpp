@@ -66,7 +66,7 @@ std::uint8_t inPort(std::uint16_t port) {
     } else if (port == kDacWriteIndexPort) {
         value = m.dac.writeIndex;
     }
-    spend(timing::kPortAccessNs);
+    advanceClockTo(m, m.clock.nowNs + timing::kPortAccessNs);
     return value;
 }
 
@@ -86,7 +86,7 @@ void outPort(std::uint16_t port, std::uint8_t value) {
     } else if (port == kDacDataPort) {
         writeDacData(m.dac, value);
     }
-    spend(timing::kPortAccessNs);
+    advanceClockTo(m, m.clock.nowNs + timing::kPortAccessNs);
 }
 
 }  // namespace pc

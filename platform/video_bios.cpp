@@ -1,6 +1,7 @@
 #include "platform/video_bios.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/bios_data_area.h"
 #include "platform/machine.h"
@@ -49,6 +50,17 @@ void programHardwareCursor(Machine& m, std::uint8_t row, std::uint8_t column) {
     m.crtc.registers[15] = std::uint8_t(location & 0xFF);
 }
 
+// The bytes of `cells` cells from segment:offset, when they lie in one
+// piece: neither the 16-bit offset nor the 1 MiB address wraps inside them.
+// Otherwise nullptr, and the caller goes cell by cell through the wrapping
+// accessors.
+std::uint8_t* contiguousCells(Memory& memory, std::uint16_t segment, std::uint16_t offset, int cells) {
+    const std::uint32_t bytes = std::uint32_t(cells) * 2;
+    const std::uint32_t start = Memory::linear(segment, offset);
+    if (std::uint32_t(offset) + bytes > 0x10000u || start + bytes > Memory::kSize) return nullptr;
+    return memory.bytes.data() + start;
+}
+
 void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, std::uint8_t left,
             std::uint8_t bottom, std::uint8_t right) {
     Machine& m = machine();
@@ -70,11 +82,27 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
         return std::uint16_t(pageStart + (row * columns + column) * 2);
     };
     auto copyRow = [&](int from, int to) {
+        std::uint8_t* target = contiguousCells(m.memory, segment, cellOffset(to, left), width);
+        const std::uint8_t* source = contiguousCells(m.memory, segment, cellOffset(from, left), width);
+        const std::size_t bytes = std::size_t(width) * 2;
+        // Rows of an odd screen shape can overlap once offsets wrap; those
+        // keep the cell-by-cell order.
+        if (target != nullptr && source != nullptr && (target + bytes <= source || source + bytes <= target)) {
+            std::memcpy(target, source, bytes);
+            return;
+        }
         for (int c = left; c <= rightColumn; ++c) {
             m.memory.write16(segment, cellOffset(to, c), m.memory.read16(segment, cellOffset(from, c)));
         }
     };
     auto blankRow = [&](int row) {
+        if (std::uint8_t* cells = contiguousCells(m.memory, segment, cellOffset(row, left), width)) {
+            for (int c = 0; c < width; ++c) {
+                cells[2 * c] = ' ';
+                cells[2 * c + 1] = fill;
+            }
+            return;
+        }
         for (int c = left; c <= rightColumn; ++c) {
             m.memory.write16(segment, cellOffset(row, c), std::uint16_t((fill << 8) | ' '));
         }
