@@ -33,7 +33,7 @@ e2e_stop() { e2e_tmux kill-server 2>/dev/null; }
 # window of that size, in a directory holding the issue data files. The
 # terminal modes are saved before and after, with the exit status.
 e2e_start() {
-    local columns=$1 rows=$2 term=${3:-xterm-256color} colorterm=${4:-truecolor}
+    local columns=$1 rows=$2 term=${3:-xterm-256color} colorterm=${4-truecolor}
     rm -f "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/exit.status
     # The shell survives Ctrl-C and Ctrl-\ (a trap, unlike an ignored signal,
     # is not inherited) to record how the program ended.
