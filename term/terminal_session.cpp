@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/created_files.h"
@@ -47,6 +48,7 @@ struct State {
     stack_t previousStack{};
 };
 State state;
+std::terminate_handler previousTerminate = nullptr;
 
 // Crash handlers run here, so a stack overflow can still restore the terminal.
 alignas(16) std::array<char, 64 * 1024> alternateStack;
@@ -174,6 +176,14 @@ termios rawModes(const termios& saved) {
 
 void giveBackAtExit() { giveBackNow(TCSADRAIN); }
 
+// An exception that nobody catches: the runtime's message must land on the
+// normal screen, not on the alternate one that is about to vanish.
+void giveBackThenTerminate() {
+    giveBackNow(TCSANOW);
+    if (previousTerminate != nullptr) previousTerminate();
+    std::abort();
+}
+
 }  // namespace
 
 void open(int inputFd, int outputFd) {
@@ -197,6 +207,7 @@ void open(int inputFd, int outputFd) {
     static const bool atExitRegistered = std::atexit(giveBackAtExit) == 0;
     (void)atExitRegistered;
     installHandlers();
+    previousTerminate = std::set_terminate(giveBackThenTerminate);
     state.open = 1;
     takeOverNow();
 }
@@ -205,6 +216,7 @@ void close() {
     if (!state.open) return;
     giveBackNow(TCSADRAIN);
     restoreHandlers();
+    if (previousTerminate != nullptr) std::set_terminate(previousTerminate);
     state.open = 0;
     ::close(state.wakeRead);
     ::close(state.wakeWrite);

@@ -237,6 +237,18 @@ TEST_F(TerminalHostTest, EndingSignalsGiveTheTerminalBackAndRemoveSaveFiles) {
     }
 }
 
+TEST_F(TerminalHostTest, AnUncaughtExceptionsMessageLandsOnTheNormalScreen) {
+    expectChildDiesOf(SIGABRT, [&] {
+        open();
+        dup2(pty_.terminal(), STDERR_FILENO);
+        std::terminate();
+    });
+    EXPECT_TRUE(sameModes(pty_.modes(), before_));
+    ASSERT_TRUE(pty_.waitForOutput("terminate called"));
+    const std::string output = pty_.output();
+    EXPECT_LT(output.find("\x1b[?1049l"), output.find("terminate called"));
+}
+
 TEST_F(TerminalHostTest, StoppedWithTheTerminalGivenBackAndTakenOverWhenContinued) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
