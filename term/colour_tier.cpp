@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "term/terminfo_entry.h"
-
 namespace term {
 namespace {
 
@@ -28,15 +26,13 @@ ColourTier chooseColourTier(const ColourTraits& traits) {
     return ColourTier::Palette16;
 }
 
-ColourTraits readColourTraits(bool terminfoFound) {
+ColourTraits readColourTraits(const terminfo_entry::Capabilities& terminfo) {
     ColourTraits traits;
     traits.colorTerm = environment("COLORTERM");
     traits.noColor = environment("NO_COLOR");
-    traits.terminfoFound = terminfoFound;
-    if (terminfoFound) {
-        traits.terminfoRgb = terminfo_entry::flag("RGB") || terminfo_entry::flag("Tc");
-        traits.terminfoColours = terminfo_entry::number("colors");
-    }
+    traits.terminfoFound = terminfo.found;
+    traits.terminfoRgb = terminfo.rgb;
+    traits.terminfoColours = terminfo.colours;
     return traits;
 }
 

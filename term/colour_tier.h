@@ -3,6 +3,8 @@
 // sent to it.
 #include <string>
 
+#include "term/terminfo_entry.h"
+
 namespace term {
 
 enum class ColourTier {
@@ -23,8 +25,7 @@ struct ColourTraits {
 
 ColourTier chooseColourTier(const ColourTraits& traits);
 
-// Reads the traits from the environment and from the terminfo entry that
-// has been set up for the terminal (setupterm).
-ColourTraits readColourTraits(bool terminfoFound);
+// The traits from the environment and the terminal's terminfo entry.
+ColourTraits readColourTraits(const terminfo_entry::Capabilities& terminfo);
 
 }  // namespace term

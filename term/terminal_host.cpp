@@ -65,12 +65,13 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
     if (!isatty(inputFd) || !isatty(outputFd)) {
         throw std::runtime_error("Taravelle needs a terminal: standard input and output must not be redirected");
     }
-    const bool terminfoFound = terminfo_entry::load(outputFd);
-    const ColourTier tier = chooseColourTier(readColourTraits(terminfoFound));
+    const terminfo_entry::Capabilities terminfo = terminfo_entry::read(outputFd);
+    const ColourTier tier = chooseColourTier(readColourTraits(terminfo));
     const GlyphSet glyphs = localeIsUtf8() ? GlyphSet::Unicode : GlyphSet::Ascii;
-    const std::string bell = terminfoFound ? terminfo_entry::text("bel") : std::string("\a");
+    // Without an entry, assume the bell that nearly every terminal has.
+    std::string bell = terminfo.found ? terminfo.bell : std::string("\a");
     session::open(inputFd, outputFd);
-    std::unique_ptr<TerminalHost> host(new TerminalHost(inputFd, outputFd, tier, glyphs, bell));
+    std::unique_ptr<TerminalHost> host(new TerminalHost(inputFd, outputFd, tier, glyphs, std::move(bell)));
     host->layOut();
     return host;
 }

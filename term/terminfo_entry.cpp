@@ -4,25 +4,29 @@
 #include <term.h>
 
 namespace terminfo_entry {
+namespace {
 
-bool load(int fd) {
-    int status = 0;
-    return setupterm(nullptr, fd, &status) == OK && status == 1;
-}
-
-bool flag(const char* name) {
-    return tigetflag(const_cast<char*>(name)) > 0;
-}
-
-int number(const char* name) {
-    const int value = tigetnum(const_cast<char*>(name));
-    return value >= 0 ? value : -1;
-}
+bool flag(const char* name) { return tigetflag(const_cast<char*>(name)) > 0; }
 
 std::string text(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
     return value;
+}
+
+}  // namespace
+
+Capabilities read(int fd) {
+    TERMINAL* const previous = cur_term;
+    int status = 0;
+    if (setupterm(nullptr, fd, &status) != OK || status != 1) return {};
+    const int colours = tigetnum(const_cast<char*>("colors"));
+    // Built by position: <term.h> makes the capability names macros.
+    const Capabilities capabilities{true, flag("RGB") || flag("Tc"), colours >= 0 ? colours : -1, text("bel")};
+    // Everything needed has been copied: the loaded entry can go.
+    del_curterm(cur_term);
+    set_curterm(previous);
+    return capabilities;
 }
 
 }  // namespace terminfo_entry

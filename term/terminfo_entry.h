@@ -1,18 +1,19 @@
 #pragma once
-// The terminfo entry of the terminal, read through ncurses' terminfo library.
-// Kept behind this header because <term.h> defines a struct named `term` and
-// many macros that would clash with the rest of the front-end.
+// What the front-end needs from the terminal's terminfo entry, read once
+// through ncurses' terminfo library. Kept behind this header because
+// <term.h> defines a struct named `term` and many macros that would clash
+// with the rest of the front-end.
 #include <string>
 
 namespace terminfo_entry {
 
-// Loads the entry for $TERM; false when there is none.
-bool load(int fd);
+struct Capabilities {
+    bool found = false;  // $TERM has an entry
+    bool rgb = false;    // the RGB or Tc flag: 24-bit colour
+    int colours = -1;    // "colors"; -1 when absent
+    std::string bell;    // "bel"; "" when the terminal has no bell
+};
 
-bool flag(const char* name);
-// -1 when the entry lacks the number.
-int number(const char* name);
-// "" when the entry lacks the string.
-std::string text(const char* name);
+Capabilities read(int fd);
 
 }  // namespace terminfo_entry
