@@ -1,0 +1,76 @@
+#include "tests/issue/hostile_journey.h"
+
+#include "ansi/ansi_state.h"
+#include "issue/section_file.h"
+#include "issue/section_text.h"
+#include "platform/created_files.h"
+#include "platform/fatal_error.h"
+#include "shell/main_program.h"
+#include "shell/menu_config.h"
+#include "shell/stored_images.h"
+#include "tpal/tpal.h"
+
+namespace hostile {
+
+Journey runReader(testing_host::TestMachine& t, const std::vector<std::uint16_t>& keys) {
+    ResetSectionState();
+    ResetShellState();
+    ResetAnsiState();
+    ResetTPALState();
+    reading_tests::KeyWaitCamera camera(t.machine());
+    for (const std::uint16_t key : keys) camera.scriptKey(key);
+    Journey journey;
+    try {
+        RunReader();
+    } catch (const pc::ProgramExit&) {
+        journey.endedNormally = true;
+    } catch (const testing_host::ScriptExhausted&) {
+    } catch (const pc::FatalError& error) {
+        journey.fatal = error.message();
+        journey.module = error.module();
+        try {
+            pc::showFatalErrorReport(error);
+        } catch (const testing_host::ScriptExhausted&) {
+        }
+        pc::removeCreatedFiles();
+    }
+    CloseSectionFile();
+    t.machine().host = &t.host();
+    journey.screens = std::move(camera.shots);
+    return journey;
+}
+
+bool showsReaderFrame(const reading_tests::ScreenShot& screen) {
+    const std::uint8_t* frame = ReaderFrameImage();
+    for (int column = 1; column <= 80; ++column) {
+        if (screen.charAt(1, column) != frame[(column - 1) * 2]) return false;
+    }
+    return true;
+}
+
+bool anyScreenShows(const Journey& journey, int row, int column, const std::string& text) {
+    for (const auto& screen : journey.screens) {
+        if (screen.rowText(row, column, column + int(text.size()) - 1) == text) return true;
+    }
+    return false;
+}
+
+std::string noise(std::size_t size, std::uint32_t seed) {
+    std::string bytes;
+    bytes.reserve(size);
+    std::uint32_t state = seed;
+    while (bytes.size() < size) {
+        state = state * 1664525u + 1013904223u;
+        const auto byte = static_cast<char>(state >> 24);
+        if (byte != '\r' && byte != '\x1a' && byte != '~') bytes += byte;
+    }
+    return bytes;
+}
+
+std::string lines(std::initializer_list<std::string> text) {
+    std::string joined;
+    for (const std::string& line : text) joined += line + "\r\n";
+    return joined;
+}
+
+}  // namespace hostile
