@@ -10,16 +10,17 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/created_files.h"
 
 namespace term::session {
-
-const std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b(B\x1b[0m\x1b[H\x1b[2J";
-// CAN first: it cancels an escape sequence that a signal cut in two.
-const std::string_view kLeaveScreen = "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
-
 namespace {
+
+// The alternate screen, cursor hidden, autowrap off, cleared.
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b(B\x1b[0m\x1b[H\x1b[2J";
+// CAN first: it cancels an escape sequence that a signal cut in two.
+constexpr std::string_view kLeaveScreen = "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Signals that end the program: it gives the terminal back, removes its
 // screen save files, then dies of the signal as it would have.

@@ -5,8 +5,6 @@
 // the screen save files) when a signal ends or stops the program, using only
 // async-signal-safe calls; after a stop they take it over again. There is one
 // terminal per process, so the session is process-wide.
-#include <string_view>
-
 namespace term::session {
 
 // Takes over the terminal. Throws std::runtime_error when input or output is
@@ -36,10 +34,5 @@ struct Events {
 };
 // The events since the last call.
 Events takeEvents();
-
-// What leaving the screen sends: also cancels any escape sequence that a
-// signal interrupted halfway.
-extern const std::string_view kLeaveScreen;
-extern const std::string_view kEnterScreen;
 
 }  // namespace term::session
