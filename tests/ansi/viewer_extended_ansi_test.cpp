@@ -21,16 +21,8 @@ namespace {
 using reading_tests::crlfLines;
 using reading_tests::KeyWaitCamera;
 using reading_tests::ScreenShot;
+using testing_host::fatalMessage;
 using testing_host::TestMachine;
-
-std::string fatalMessage(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const pc::FatalError& error) {
-        return error.message();
-    }
-    return "no error";
-}
 
 TEST(NextSectionKey, RoundsTheKeysValueToEvenAndAddsOne) {
     const std::vector<std::pair<std::string, std::string>> cases = {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/bios_data_area.h"
+#include "platform/fatal_error.h"
 #include "platform/keyboard.h"
 #include "platform/video_bios.h"
 
@@ -97,6 +98,15 @@ std::optional<std::string> TestMachine::readFile(const std::string& name) const 
 
 bool TestMachine::fileExists(const std::string& name) const {
     return std::filesystem::exists(directory_ / name);
+}
+
+std::string fatalMessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const pc::FatalError& error) {
+        return error.message();
+    }
+    return "no error";
 }
 
 }  // namespace testing_host

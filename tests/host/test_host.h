@@ -79,4 +79,8 @@ private:
     std::filesystem::path previousDirectory_;
 };
 
+// Runs `action` and gives the message of the fatal error it raised, or
+// "no error".
+std::string fatalMessage(const std::function<void()>& action);
+
 }  // namespace testing_host

@@ -18,16 +18,8 @@ namespace {
 
 using reading_tests::crlfLines;
 using reading_tests::KeyWaitCamera;
+using testing_host::fatalMessage;
 using testing_host::TestMachine;
-
-std::string fatalMessage(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const pc::FatalError& error) {
-        return error.message();
-    }
-    return "no error";
-}
 
 class LoadSectionTest : public ::testing::Test {
 protected:

@@ -11,17 +11,9 @@
 
 namespace {
 
+using testing_host::fatalMessage;
 using testing_host::TestMachine;
 using namespace std::string_literals;
-
-std::string fatalMessage(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const pc::FatalError& error) {
-        return error.message();
-    }
-    return "no error";
-}
 
 // One reading case: the file's bytes, the reads made in order ('L' a line,
 // 'I' an item, 'E' the end test) and what each gives.

@@ -8,19 +8,11 @@
 
 namespace {
 
+using testing_host::fatalMessage;
 using testing_host::TestMachine;
 
 void paintScreen(std::uint8_t seed) {
     for (std::uint16_t i = 0; i < 4000; ++i) pc::poke8(pc::kColourTextSegment, i, std::uint8_t(i * 7 + seed));
-}
-
-std::string fatalMessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const pc::FatalError& error) {
-        return error.message();
-    }
-    return "";
 }
 
 TEST(ScreenSave, FileHoldsTheHeaderAndTheWholeColourPage) {
@@ -44,7 +36,7 @@ TEST(ScreenSave, RestorePutsTheScreenBackAndDeletesTheFile) {
     RestoreScreen("READ.TMP");
     EXPECT_EQ(t.screenBytes(), saved);
     EXPECT_FALSE(t.fileExists("READ.TMP"));
-    EXPECT_EQ(fatalMessageOf([] { RestoreScreen("READ.TMP"); }), "File not found");
+    EXPECT_EQ(fatalMessage([] { RestoreScreen("READ.TMP"); }), "File not found");
 }
 
 TEST(ScreenSave, SavesReplaceLeftoversAndNest) {
@@ -77,9 +69,9 @@ TEST(ScreenSave, MarkerIsNotExaminedAndTheHeaderNamesTheMemory) {
 TEST(ScreenSave, ShortFilesAreABadFileModeAndStayOnDisk) {
     TestMachine t;
     t.writeFile("HEAD.TMP", std::string("\xFD\x00\xB8", 3));
-    EXPECT_EQ(fatalMessageOf([] { RestoreScreen("HEAD.TMP"); }), "Bad file mode");
+    EXPECT_EQ(fatalMessage([] { RestoreScreen("HEAD.TMP"); }), "Bad file mode");
     t.writeFile("BODY.TMP", std::string("\xFD\x00\xB8\x00\x00\xA0\x0F", 7) + "only a few bytes");
-    EXPECT_EQ(fatalMessageOf([] { RestoreScreen("BODY.TMP"); }), "Bad file mode");
+    EXPECT_EQ(fatalMessage([] { RestoreScreen("BODY.TMP"); }), "Bad file mode");
     EXPECT_TRUE(t.fileExists("BODY.TMP"));
     // The file was closed before the error: it can be opened and deleted again.
     EXPECT_TRUE(std::filesystem::remove(t.directory() / "BODY.TMP"));
@@ -88,7 +80,7 @@ TEST(ScreenSave, ShortFilesAreABadFileModeAndStayOnDisk) {
 TEST(ScreenSave, AFolderInTheWayIsAFileAccessError) {
     TestMachine t;
     std::filesystem::create_directory(t.directory() / "TEMP.TMP");
-    EXPECT_EQ(fatalMessageOf([] { SaveScreen("TEMP.TMP"); }), "Path/File access error");
+    EXPECT_EQ(fatalMessage([] { SaveScreen("TEMP.TMP"); }), "Path/File access error");
 }
 
 TEST(ScreenSave, MonochromeModeStillSavesColourMemory) {
