@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/cp437/cp437.h"
+#include "term/cp437_glyphs.h"
 #include "tools/picture_builder/colour_letters.h"
 #include "tools/picture_builder/utf8.h"
 
@@ -95,7 +95,7 @@ bool composeCell(const Layers& layers, int row, int column, Picture& picture, So
     const auto& backRow = layers[static_cast<std::size_t>(Layer::Back)][static_cast<std::size_t>(row)];
     const auto at = static_cast<std::size_t>(column);
 
-    const auto character = cp437::fromUnicode(charRow.text[at]);
+    const auto character = term::cp437FromCodePoint(charRow.text[at]);
     if (!character) return fail(error, charRow.line, "no code page 437 character at " + cellName(charRow, column));
     const auto asLetter = [](char32_t c) { return c < 0x80 ? static_cast<char>(c) : '\0'; };
     const auto fore = colourFromLetter(asLetter(foreRow.text[at]));

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "tools/cp437/cp437.h"
+#include "term/cp437_glyphs.h"
 
 namespace screen_png {
 namespace {
@@ -37,7 +37,7 @@ std::uint16_t withNinthColumn(std::uint8_t code, std::uint16_t mask) {
 bool rasterise(FT_Face face, std::uint8_t code, int baseline,
                std::array<std::uint16_t, VgaFont::kCellHeight>& rows, std::string& error) {
     rows.fill(0);
-    const char32_t codePoint = cp437::toUnicode(code);
+    const char32_t codePoint = term::cp437CodePoint(code);
     if (codePoint == 0) return true;
     const FT_UInt glyphIndex = FT_Get_Char_Index(face, codePoint);
     if (glyphIndex == 0 ||
