@@ -1,3 +1,4 @@
+// Drawing bytes into video memory at the cursor: single cells, runs of plain text and erase-line.
 #include "ansi/ansi_engine_steps.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"

@@ -1,3 +1,4 @@
+// The cursor's cell offset, the hardware cursor through the CRT controller, and the BIOS cursor query.
 #include <algorithm>
 
 #include "ansi/ansi_engine_steps.h"

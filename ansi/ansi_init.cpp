@@ -1,3 +1,4 @@
+// Resetting the engine, and its small setters (cursor tracking, music switch).
 #include "ansi/ansi_engine_steps.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"

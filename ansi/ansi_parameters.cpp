@@ -1,3 +1,4 @@
+// Control sequence parameters: the reset at a sequence's start and the store step.
 #include <array>
 
 #include "ansi/ansi_engine_steps.h"

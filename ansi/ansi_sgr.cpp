@@ -1,3 +1,4 @@
+// Select graphic rendition: the attribute arithmetic of ESC[...m.
 #include <algorithm>
 
 #include "ansi/ansi_engine_steps.h"

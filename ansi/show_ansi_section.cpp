@@ -1,3 +1,4 @@
+// The ANSI art viewer: draws an art section straight from the open issue file until Enter.
 #include "ansi/ansi_engine.h"
 #include "ansi/ansi_viewers.h"
 #include "ansi/viewer_steps.h"

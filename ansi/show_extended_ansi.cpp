@@ -1,3 +1,4 @@
+// The two-section ANSI viewer: the loaded lines, then those of the next section.
 #include "ansi/ansi_engine.h"
 #include "ansi/ansi_viewers.h"
 #include "ansi/next_section_key.h"

@@ -1,3 +1,4 @@
+// The interview viewer: section 7 in its frame, a page at a time.
 #include <cstdint>
 
 #include "ansi/ansi_engine.h"

@@ -1,3 +1,4 @@
+// The PC speaker: tones queued one after another on the emulated clock.
 #include "platform/speaker.h"
 
 #include <algorithm>

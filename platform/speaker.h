@@ -1,4 +1,5 @@
 #pragma once
+// The PC speaker as the program uses it: tones of a frequency and a length.
 #include <cstdint>
 
 namespace pc {

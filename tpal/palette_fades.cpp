@@ -1,3 +1,4 @@
+// Black-out, fades in and out, and brightness levels: subtractive passes over the saved palette.
 #include <algorithm>
 
 #include "platform/bios_data_area.h"

@@ -1,3 +1,4 @@
+// Saving the DAC to a palette file and loading one back into it.
 #include <algorithm>
 
 #include "platform/bios_data_area.h"

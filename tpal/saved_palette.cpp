@@ -1,3 +1,4 @@
+// The saved palette and its capture from the DAC at start-up.
 #include "platform/fatal_error.h"
 #include "tpal/palette_ports.h"
 #include "tpal/tpal.h"
