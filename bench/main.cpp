@@ -7,6 +7,7 @@
 
 #include "bench/ansi_throughput.h"
 #include "bench/figures.h"
+#include "bench/reader_timing.h"
 #include "bench/section_loader_speed.h"
 #include "bench/terminal_output_bytes.h"
 
@@ -15,8 +16,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: " << argv[0] << " <source dir> <taravelle binary> [ansi|loader|output|reader]\n";
         return 2;
     }
-    const std::filesystem::path sourceDir = argv[1];
-    const std::filesystem::path binary = argv[2];
+    const std::filesystem::path sourceDir = std::filesystem::absolute(argv[1]);
+    const std::filesystem::path binary = std::filesystem::absolute(argv[2]);
     const char* only = argc > 3 ? argv[3] : nullptr;
     auto wanted = [&](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     if (wanted("ansi")) bench::measureAnsiThroughput(sourceDir, figures);
     if (wanted("loader")) bench::measureSectionLoader(figures);
     if (wanted("output")) bench::measureTerminalOutput(figures);
-    (void)binary;
+    if (wanted("reader")) bench::measureReader(binary, sourceDir, figures);
     figures.print(std::cout);
     return 0;
 }
