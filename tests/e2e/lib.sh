@@ -29,11 +29,12 @@ e2e_tmux() { tmux -L "taravelle-e2e-$$-$E2E_RUNS" "$@"; }
 
 e2e_stop() { e2e_tmux kill-server 2>/dev/null; }
 
-# e2e_start COLUMNS ROWS [TERM [COLORTERM]]: runs the program in a fresh tmux
-# window of that size, in a directory holding the issue data files. The
-# terminal modes are saved before and after, with the exit status.
+# e2e_start COLUMNS ROWS [TERM [COLORTERM [SETUP]]]: runs the program in a
+# fresh tmux window of that size, in a directory holding the issue data
+# files. SETUP is shell code run just before it (unset or export variables).
+# The terminal modes are saved before and after, with the exit status.
 e2e_start() {
-    local columns=$1 rows=$2 term=${3:-xterm-256color} colorterm=${4-truecolor}
+    local columns=$1 rows=$2 term=${3:-xterm-256color} colorterm=${4-truecolor} setup=${5-}
     rm -f "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/exit.status
     # The shell survives Ctrl-C and Ctrl-\ (a trap, unlike an ignored signal,
     # is not inherited) to record how the program ended.
@@ -41,6 +42,7 @@ e2e_start() {
 trap : INT QUIT
 cd '$E2E_DIR'
 stty -g > stty.before
+$setup
 '$E2E_BINARY'
 echo \$? > exit.status
 stty -g > stty.after
