@@ -39,7 +39,7 @@ def paragraphs(lines):
 
 def layout(mark, text):
     if mark == '=':
-        return [ESC + '1;37;44m ' + text.ljust(WIDTH - 2) + RESET]
+        return [ESC + '1;37;44m ' + text.ljust(WIDTH - 1) + RESET]
     if mark == '.':
         return [ESC + '0;36m' + text + RESET] if text else ['']
     tag, colour = STYLES[mark]

@@ -14,6 +14,24 @@ UPPER_HALF, LOWER_HALF, FULL_BLOCK, BLANK = 223, 220, 219, 32
 
 BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
+# A pixel is half a 9 x 16 character cell: 9 dots wide and 8 tall. Horizontal
+# distances are scaled by this to draw round things round.
+ASPECT = 9 / 8
+
+
+def distance(dx, dy):
+    """Distance on the screen, in pixel heights, of a step of (dx, dy) pixels."""
+    return math.hypot(dx * ASPECT, dy)
+
+
+def cell_middle(y):
+    """The pixel row halfway down the cell that holds pixel row y.
+
+    Shading characters fill a whole cell, so a smooth field sampled here
+    changes from cell to cell instead of splitting cells into two shades.
+    """
+    return (y // 2) * 2 + 0.5
+
 
 def solid(c):
     return (c, 0, 4)

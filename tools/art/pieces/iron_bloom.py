@@ -1,110 +1,200 @@
-"""Kestrel - Iron Bloom: a flower of riveted iron before leaded glass."""
+"""Kestrel - Iron Bloom: a flower of riveted iron before a stained-glass arch."""
 import math
 
-import blockfont
-from pixels import BLACK, Picture, hash01, ramp, shade, smooth_noise, solid
+from pixels import BLACK, Picture, cell_middle, distance, hash01, ramp, shade, smooth_noise, solid
 
 FILE = '3-iron-bloom.ans'
 
-FX, FY = 22, 17
-PETALS = 7
+FX, FY = 39, 17              # the middle of the flower head, in pixels
+PETALS = 6
+PETAL_LENGTH, PETAL_WIDTH = 14.0, 4.6
+STRETCH = 0.95               # a little wider than round: the screen is wide
+HUB = 4.2
+STEM_TOP, STEM_BOTTOM = 24, 41
+PIPE_FROM = 32               # halfway down, the stem turns into a pipe
 
-STEEL = [BLACK, shade(8, 0, 2), solid(8), shade(8, 7, 2), shade(8, 7, 1), solid(7),
-         shade(15, 7, 1), shade(15, 7, 2), solid(15)]
-RUST = [shade(4, 0, 2), solid(4), shade(6, 4, 2), solid(6), shade(12, 6, 1)]
-HEAT = [solid(4), shade(12, 4, 2), solid(12), shade(14, 4, 2), solid(14), solid(15)]
-GLASS = [shade(1, 0, 1), shade(1, 0, 2), shade(5, 0, 1), shade(5, 0, 2),
-         shade(1, 0, 1), shade(5, 0, 1), shade(3, 0, 1), shade(1, 0, 2)]
+# Steel from its shadow to the glint, through dark grey, light grey and white.
+STEEL = [BLACK, shade(8, 0, 1), shade(8, 0, 2), shade(8, 0, 3), solid(8),
+         shade(8, 7, 3), shade(8, 7, 2), shade(8, 7, 1), solid(7),
+         shade(15, 7, 1), shade(15, 7, 2), shade(15, 7, 3), solid(15)]
+# The same with solid colours only, for the pixels next to a seam: a shade
+# character there would swallow the seam's half of the cell.
+STEEL_SOLID = [BLACK, solid(8), solid(7), solid(15)]
+# Rust, dark to bright: red-brown scale bleeding into grey.
+RUST = [BLACK, shade(4, 0, 2), solid(4), shade(6, 4, 2), solid(6), shade(6, 7, 2), shade(6, 7, 1)]
+RUST_SOLID = [BLACK, solid(4), solid(6)]
+
+# Panes of the window: deep blues and violets, the odd bright one.
+# Each pane is a gradient from a glint in one corner to its deep colour.
+PANE_COLOURS = [(9, 1), (13, 5), (9, 1), (13, 5), (11, 1), (9, 5)]
+ARCH_LEFT, ARCH_RIGHT, ARCH_TOP, ARCH_BOTTOM = 12, 66, 1, 43
+ARCH_RADIUS = (ARCH_RIGHT - ARCH_LEFT) * 1.125 * 0.62
+
+
+def petal_at(x, y):
+    """(across, along, petal) for the petal over (x, y), the topmost one
+    that covers it: across runs -1..1 over its width, along 0..1 from the hub."""
+    best = None
+    for k in range(PETALS):
+        a = k * 2 * math.pi / PETALS
+        dx, dy = (x - FX) * STRETCH, y - FY
+        along = dx * math.cos(a) + dy * math.sin(a)
+        across = -dx * math.sin(a) + dy * math.cos(a)
+        t = along / PETAL_LENGTH
+        if not 0.1 < t < 1.0:
+            continue
+        # Widest well out along it, pointed at the tip.
+        half = PETAL_WIDTH * math.sin(math.pi * t ** 0.8) ** 0.6
+        if abs(across) < half:
+            depth = k % 2            # alternate petals lie behind the others
+            if best is None or depth < best[3]:
+                best = (across / half, t, k, depth)
+    return best
 
 
 def petal(x, y):
-    """(brightness, edge closeness, petal number, seam) under (x, y), or None."""
-    found = []
-    for k in range(PETALS):
-        a = k * 2 * math.pi / PETALS + 0.2
-        cx, cy = FX + math.cos(a) * 10.0, FY + math.sin(a) * 10.0
-        u = (x - cx) * math.cos(a) + (y - cy) * math.sin(a)
-        w = -(x - cx) * math.sin(a) + (y - cy) * math.cos(a)
-        e = (u / 8.0) ** 2 + (w / 3.8) ** 2
-        if e <= 1.0:
-            # Light falls from the upper left; each petal is curved across.
-            facing = 0.5 - 0.35 * (math.cos(a) * 0.6 + math.sin(a) * 0.8)
-            across = 1.0 - abs(w) / 3.8
-            found.append((e, facing * 0.8 + across * 0.35 - u / 40, k))
-    if not found:
+    found = petal_at(x, y)
+    if found is None:
         return None
-    found.sort()
-    e, v, k = found[0]
-    seam = len(found) > 1 and found[1][0] - e < 0.3
-    return v, e, k, seam
-
-
-def flower(x, y):
-    r = math.hypot(x - FX, y - FY)
-    if r <= 4.2:
-        return ramp(HEAT, 1.0 - r / 4.6, x, y, dither=False)
-    p = petal(x, y)
-    if p is None:
-        return None
-    v, e, k, seam = p
-    if seam:
+    across, along, k, depth = found
+    # The edge of every petal is a dark seam, so they read as plates.
+    if abs(across) > 0.8 or along > 0.95:
         return BLACK
-    if e > 0.78:
-        # The rim, riveted.
-        if (x + y + k) % 4 == 0:
-            return solid(15)
-        return shade(8, 0, 2)
-    if smooth_noise(x, y, 3, 20 + k) > 0.7:
-        return ramp(RUST, v, x, y, dither=False)
-    return ramp(STEEL, v, x, y, dither=False)
+    # Each plate is folded down its middle: a bright crease, one half facing
+    # the light and the other falling away. The plates behind sit a step
+    # darker. Solid colours only, so the seams stay crisp half blocks.
+    behind = depth == 1
+    rusted = along < 0.26 + 0.08 * math.sin(across * 4 + k * 1.9) + 0.06 * (k % 3)
+    if rusted:
+        return solid(6) if across < 0 and not behind else solid(4)
+    if abs(across) < 0.14:
+        return solid(7) if behind else solid(15)
+    if across < 0:
+        return solid(8) if behind else solid(7)
+    return solid(8)
+
+
+def hub(x, y):
+    d = distance(x - FX, y - FY)
+    if d > HUB:
+        return None
+    if d > HUB - 1.0:
+        return BLACK
+    # A domed bolt head, lit from the upper left.
+    glint = 1.0 - distance(x - FX + 1.2, y - FY + 1.2) / HUB
+    return ramp(STEEL_SOLID, 0.2 + glint, dither=False)
+
+
+def stem_x(y):
+    return FX + math.sin((y - STEM_TOP) / 9.0) * 1.5
 
 
 def stem(x, y):
-    if y < FY + 4:
+    if not STEM_TOP <= y <= STEM_BOTTOM:
         return None
-    bend = (y - FY - 4) * 0.18
-    cx = FX + bend
-    d = x - cx
-    if abs(d) <= 2.0:
-        if (y - FY) % 6 == 0:
-            return solid(15) if d < 0 else solid(7)
-        return [solid(7), solid(7), solid(8), shade(8, 0, 2), shade(8, 0, 1)][int(d + 2)]
-    # A leaf of plate iron off to the right.
-    ly = y - 33
-    if 0 <= ly <= 5 and cx + 2 < x < cx + 14 - ly * 1.5 - abs(ly - 2) * 0.5:
-        return solid(7) if ly < 2 else solid(8)
-    return None
+    cx = stem_x(y)
+    pipe = y >= PIPE_FROM
+    half = 3.2 if pipe else 1.6
+    flange = pipe and (y - PIPE_FROM) % 4 == 0
+    if flange:
+        half += 1.2
+    across = (x - cx) / half
+    if abs(across) > 1.0:
+        return None
+    # Round in section: a glint left of the middle, the right side in shadow.
+    if pipe and not flange and smooth_noise(x, y, 2.0, 5) > 0.62:
+        return solid(6) if across < 0.2 else solid(4)
+    if flange:
+        return solid(15) if across < -0.3 else solid(7)
+    if -0.6 < across < -0.1:
+        return solid(15)
+    return solid(7) if across < 0.4 else solid(8)
+
+
+def arch_spring():
+    """The row where the sides of the pointed arch start to curve in."""
+    half_span = (ARCH_RIGHT - ARCH_LEFT) * 1.125 / 2
+    return ARCH_TOP + math.sqrt(ARCH_RADIUS ** 2 - (ARCH_RADIUS - half_span) ** 2)
+
+
+ARCH_SPRING = arch_spring()
+
+
+def in_arch(x, y):
+    if not ARCH_LEFT <= x <= ARCH_RIGHT or y > ARCH_BOTTOM or y < ARCH_TOP:
+        return False
+    if y >= ARCH_SPRING:
+        return True
+    # Two circles, each centred on the far side, meeting in a point at the top.
+    left, right = ARCH_LEFT * 1.125, ARCH_RIGHT * 1.125
+    return (math.hypot(x * 1.125 - (left + ARCH_RADIUS), y - ARCH_SPRING) <= ARCH_RADIUS and
+            math.hypot(x * 1.125 - (right - ARCH_RADIUS), y - ARCH_SPRING) <= ARCH_RADIUS)
 
 
 def glass(x, y):
-    # Leaded panes: the nearest of a few seeds picks the pane, and the
-    # narrow band where two panes meet is the lead.
-    cells = []
-    for i in range(34):
-        sx, sy = hash01(i, 1, 77) * 79, hash01(i, 2, 77) * 44
-        cells.append((math.hypot(x - sx, (y - sy) * 1.1), i))
-    cells.sort()
-    if cells[1][0] - cells[0][0] < 1.8:
+    if not in_arch(x, y):
+        return None
+    if not (in_arch(x - 1, y) and in_arch(x + 1, y) and in_arch(x, y - 1)):
+        return solid(13)         # the window's hot magenta edge
+    if not (in_arch(x - 2, y) and in_arch(x + 2, y) and in_arch(x, y - 2)):
         return BLACK
-    pane = cells[0][1]
-    return GLASS[int(hash01(pane, 3, 77) * len(GLASS))]
+    # Leaded panes: the nearest of a few seeds picks the pane, and the thin
+    # band where two panes meet is the lead.
+    near = sorted((distance(x - sx, y - sy), i) for i, (sx, sy) in enumerate(PANE_SEEDS))
+    gap = near[1][0] - near[0][0]
+    if gap < 1.1:
+        return BLACK
+    pane = near[0][1]
+    glint, deep = PANE_COLOURS[int(hash01(pane, 3, 77) * len(PANE_COLOURS))]
+    if gap < 3.0:
+        # Solid next to the lead, so the lead stays a crisp line.
+        return solid(deep)
+    sx, sy = PANE_SEEDS[pane]
+    lit = 0.5 - (x - sx) * 0.08 - (cell_middle(y) - sy) * 0.12
+    return ramp([solid(deep), shade(glint, deep, 1), shade(glint, deep, 2)], lit, dither=False)
 
 
-def logo_colour(dx, dy):
-    return solid([15, 7, 7, 7, 8, 8][dy])
+PANE_SEEDS = [(ARCH_LEFT + hash01(i, 1, 71) * (ARCH_RIGHT - ARCH_LEFT),
+               hash01(i, 2, 71) * ARCH_BOTTOM) for i in range(30)]
+
+
+def flower(x, y):
+    return hub(x, y) or petal(x, y) or stem(x, y)
+
+
+def rivets(cells):
+    """Two rivets on the lit half of every plate, each weeping a streak of
+    rust down the steel below it."""
+    for k in range(PETALS):
+        a = k * 2 * math.pi / PETALS
+        for t in (0.45, 0.75):
+            along, across = PETAL_LENGTH * t, -PETAL_WIDTH * 0.45
+            x = FX + (math.cos(a) * along - math.sin(a) * across) / STRETCH
+            y = FY + math.sin(a) * along + math.cos(a) * across
+            cx, cy = int(round(x)), int(y // 2)
+            if not is_light_steel(cells, cx, cy):
+                continue
+            cells.put(cx, cy, 249, 8, 7)
+            for run, ch in enumerate((177, 176)):
+                if is_light_steel(cells, cx, cy + 1 + run):
+                    cells.put(cx, cy + 1 + run, ch, 6, 7)
+
+
+def is_light_steel(cells, x, y):
+    ch, a = cells.get(x, y)
+    return (ch == 219 and a & 15 == 7) or (ch == 32 and a >> 4 == 7)
 
 
 def draw():
     p = Picture()
     p.paint(glass)
-    for y in range(4, 25):
-        for x in range(41, 79):
-            p.set(x, y, BLACK)
-    p.paint(stem)
     p.paint(flower)
-    blockfont.draw(p, 49, 6, 'IRON', logo_colour, shadow=solid(5))
-    blockfont.draw(p, 43, 15, 'BLOOM', logo_colour, shadow=solid(5))
     cells = p.to_cells()
-    cells.text(43, 11, 'neon cathedral', 5)
-    cells.text(74, 11, 'kst', 13)
+    rivets(cells)
+    for x in range(cells.cols):
+        cells.put(x, 21, ' ', 7)
+    cells.text(23, 21, 'i r o n   b l o o m', 7)
+    cells.text(43, 21, '.', 13)
+    cells.text(45, 21, 'kst', 13)
+    cells.text(1, 21, 'neon cathedral', 5)
     return cells

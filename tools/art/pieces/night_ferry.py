@@ -1,143 +1,187 @@
-"""Ochre - Night Ferry: a car ferry crossing a black river past a sleeping town."""
+"""Ochre - Night Ferry: a car ferry crossing a black river past a sleeping town.
+
+The palette is brown, yellow and dark blue on black, nothing else.
+"""
 import math
 
-from pixels import BLACK, Picture, hash01, ramp, shade, smooth_noise, solid
+from pixels import BLACK, Picture, cell_middle, distance, hash01, ramp, shade, solid
 
 FILE = '5-night-ferry.ans'
 
-BANK = 19                    # pixel row where the far bank meets the water
-MOON_X, MOON_Y = 64, 5
-HULL_TOP, HULL_BOTTOM = 29, 32
-HULL_LEFT, HULL_RIGHT = 18, 50
+BANK = 21                    # pixel row of the far bank's edge
+MOON_X, MOON_Y, MOON_R = 63, 7, 4.2
+WATER_AT_HULL = 31           # the ferry's waterline
 
-NIGHT = [BLACK, shade(1, 0, 1), shade(1, 0, 2), shade(1, 0, 3)]
+NIGHT = [BLACK, shade(1, 0, 1), shade(1, 0, 2)]
+
+# The town, left to right: (first column, width, roof row, kind). Kinds: a
+# plain house, a tall mill, the church with its spire.
+TOWN = [(0, 6, 15, 'house'), (6, 4, 13, 'house'), (10, 7, 16, 'house'), (17, 3, 9, 'spire'),
+        (20, 6, 12, 'church'), (26, 5, 15, 'house'), (31, 8, 17, 'house'), (39, 4, 10, 'mill'),
+        (43, 6, 14, 'house'), (49, 7, 16, 'house'), (56, 4, 13, 'house'), (60, 8, 15, 'house'),
+        (68, 5, 12, 'house'), (73, 6, 16, 'house')]
+# The few windows still lit: (column, row), and the lamp at the landing.
+LIT = [(8, 15), (33, 19), (51, 18), (70, 14)]
+LAMP = (46, 12)
+
+# The ferry, one character per pixel: 'h' the hull, 'd' the deck's edge,
+# 'c' cars on the deck, 'w' the wheelhouse, 'y' a lit window or lamp.
+FERRY = [
+    '...................y..........',
+    '...................w..........',
+    '................wwwwwww.......',
+    '................wywywyw.......',
+    '..c.ccc..cc.ccc.wwwwwww.cc....',
+    'ydcdcccdycdcccdydddddddycdy...',
+    'hhhhhhhhhhhhhhhhhhhhhhhhhhhhhh',
+    '.hhhhhhhhhhhhhhhhhhhhhhhhhhhh.',
+    '...hhhhhhhhhhhhhhhhhhhhhhhhh..',
+]
+FERRY_X = 18
+FERRY_TOP = WATER_AT_HULL - len(FERRY) + 1
 
 
 def sky(x, y):
-    dx, dy = x - MOON_X, y - MOON_Y
-    # A moon that is not quite round.
-    r = 3.6 + 0.5 * math.sin(math.atan2(dy, dx) * 3 + 1)
-    if math.hypot(dx, dy) <= r:
-        return solid(14) if dx - dy < 2 else solid(6)
-    v = max(0.0, (y - 2) / (BANK - 2)) ** 1.3
-    return ramp(NIGHT, v, x, y, dither=False)
+    if distance(x - MOON_X, y - MOON_Y) <= moon_radius(x, y):
+        return None
+    return ramp(NIGHT, max(0.0, (cell_middle(y) - 3) / (BANK - 6)) * 1.2, dither=False)
 
 
-def building_top(x):
-    """Roof height of the town at column x; towers stand out here and there."""
-    block = x // 5
-    h = 3 + int(hash01(block, 0, 3) * 4)
-    if block in (4, 11):
-        h += 4                      # the church and the grain tower
-        if block == 4 and x % 5 == 2:
-            h += 3                  # the spire
-    return BANK - h
+def moon_radius(x, y):
+    """Not quite round: Ochre's moon has a lump or two."""
+    angle = math.atan2(y - MOON_Y, (x - MOON_X) * 1.125)
+    return MOON_R + 0.45 * math.sin(3 * angle + 0.8) + 0.25 * math.sin(5 * angle)
 
 
-def lit_window(x, y):
-    return (x % 2 == 1 and y % 2 == 0 and hash01(x, y, 19) > 0.78
-            and y < BANK - 1)
+def moon(x, y):
+    if distance(x - MOON_X, y - MOON_Y) > moon_radius(x, y):
+        return None
+    # Its shadowed lower right in brown.
+    return solid(6) if (x - MOON_X) * 1.125 + (y - MOON_Y) > 2.4 else solid(14)
+
+
+def building_at(x):
+    for left, width, roof, kind in TOWN:
+        if left <= x < left + width:
+            return left, width, roof, kind
+    return None
 
 
 def town(x, y):
-    if y > BANK or y < building_top(x):
+    if y >= BANK:
         return None
-    if y == BANK:
+    found = building_at(x)
+    if found is None:
+        return None
+    left, width, roof, kind = found
+    # Pitched roofs; the spire comes to a point, the mill is flat-topped.
+    middle = left + width / 2 - 0.5
+    pitch = {'spire': 1.6, 'church': 0.7, 'house': 0.5, 'mill': 0.0}[kind]
+    top = roof + abs(x - middle) * pitch
+    if y < top:
+        return None
+    if (x, y) in LIT:
+        return solid(14)
+    if (x, y - 1) in LIT:
         return solid(6)
-    if lit_window(x, y):
-        return solid(14) if hash01(x, y, 20) > 0.4 else solid(6)
     return BLACK
 
 
-def reflection_of(x, y):
-    """The town's lights and the moon, broken up on the water."""
+def lamp(x, y):
+    lx, ly = LAMP
+    if x == lx and y == ly:
+        return solid(14)
+    if x == lx and ly < y < BANK:
+        return solid(6) if y == ly + 1 else BLACK
+    return None
+
+
+def bank(x, y):
+    if y == BANK:
+        return solid(6)
+    return None
+
+
+def ferry(x, y):
+    row, col = y - FERRY_TOP, x - FERRY_X
+    if not (0 <= row < len(FERRY) and 0 <= col < len(FERRY[0])):
+        return None
+    mark = FERRY[row][col]
+    return {'h': solid(6), 'd': solid(6), 'c': shade(6, 0, 2), 'w': solid(6), 'y': solid(14)}.get(mark)
+
+
+def lights():
+    """Every light over the water: the ferry's, the town's and the lamp's,
+    with the row of the water line it is mirrored in."""
+    found = []
+    for row, line in enumerate(FERRY):
+        for col, mark in enumerate(line):
+            if mark == 'y':
+                found.append((FERRY_X + col, FERRY_TOP + row, WATER_AT_HULL + 1))
+    for x, y in LIT + [LAMP]:
+        found.append((x, y, BANK + 1))
+    return found
+
+
+LIGHTS = lights()
+
+
+def reflection(x, y):
+    """The lights doubled in the river: a short broken streak under each,
+    wobbling a column left or right from one ripple to the next."""
+    for lx, ly, water in LIGHTS:
+        d = y - water
+        mirrored = water - ly
+        if d < 0 or d > mirrored + 2:
+            continue
+        wobble = int(round((hash01(lx, y, 41) - 0.5) * 2.4))
+        if x == lx + wobble and hash01(lx, y, 42) > 0.3:
+            return solid(14) if d < mirrored * 0.5 else solid(6)
+    return None
+
+
+def moon_on_water(x, y):
+    if y <= BANK:
+        return None
     d = y - BANK
-    wobble = int((hash01(y, 0, 23) - 0.5) * 3)
-    sx, sy = x + wobble, BANK - d
-    if sy >= 0 and sy < BANK and lit_window(sx, sy) and y < BANK + 12:
-        return solid(6) if d > 5 else solid(14)
-    if abs(x - MOON_X + wobble) <= 2 and d > 2 and (y + x) % 3 == 0:
-        return solid(14) if d < 10 else solid(6)
+    wobble = math.sin(y * 2.1) * (1.5 + d * 0.15)
+    if abs(x - MOON_X - wobble) <= 0.8 + d * 0.12 and hash01(x, y, 43) > 0.35 and y < BANK + 14:
+        return solid(14) if d < 4 else solid(6)
     return None
 
 
 def river(x, y):
     if y <= BANK:
         return None
-    light = reflection_of(x, y)
-    if light is not None:
-        return light
-    ripple = smooth_noise(x * 0.4, y * 1.5, 3, 31)
-    if ripple > 0.68:
-        return shade(1, 0, 1)
-    return BLACK
-
-
-def ferry(x, y):
-    # Hull: a bow that rakes forward on the right.
-    if HULL_TOP <= y <= HULL_BOTTOM:
-        right = HULL_RIGHT + (HULL_TOP + 1 - y) * 1.2
-        if HULL_LEFT + (y - HULL_TOP) * 0.5 <= x <= right:
-            if y == HULL_TOP:
-                return solid(7)
-            if y == HULL_TOP + 1 and x % 3 == 0:
-                return solid(14)
-            return solid(6) if y < HULL_BOTTOM else shade(6, 0, 2)
-    # The cabin, with its row of lit windows, and the wheelhouse above.
-    if 24 <= y < HULL_TOP and 22 <= x <= 40:
-        if y in (25, 26) and x % 3 != 0:
-            return solid(14)
-        return solid(7) if y == 24 else solid(8)
-    if 21 <= y < 24 and 33 <= x <= 39:
-        if y == 22 and x in (35, 36, 37):
-            return solid(14)
-        return solid(7)
-    # Funnel, and the mast with its lamp.
-    if 19 <= y < 24 and 26 <= x <= 28:
-        return solid(4) if y == 19 else solid(6)
-    if 16 <= y < 21 and x == 44:
-        return solid(15) if y == 16 else solid(8)
-    return None
-
-
-def smoke(x, y):
-    # Drifts back from the funnel, thinning out.
-    t = 26 - x
-    if 0 <= t <= 18:
-        centre = 17 - t * 0.35
-        if abs(y - centre) <= 1.2 + t * 0.1 and hash01(x, y, 55) > t / 24:
-            return shade(7, 1, 1) if t > 6 else shade(7, 1, 2)
-    return None
-
-
-def ferry_lights(x, y):
-    """The ferry's own lights, drawn long and broken beneath her."""
-    if HULL_BOTTOM < y < HULL_BOTTOM + 10 and 22 <= x <= 44:
-        if (x + (y * 7) % 5) % 4 == 0 and hash01(x, y, 61) > 0.35:
-            return solid(14) if y < HULL_BOTTOM + 4 else solid(6)
-    return None
+    # Long low ripples in the dark blue, a few to a row.
+    ripple = hash01(x // 8, y // 2, 31) > 0.88
+    return shade(1, 0, 1) if ripple else BLACK
 
 
 def near_bank(x, y):
-    edge = 39 - (x - 62) * 0.35
-    if x >= 62 and y >= edge:
-        if y < edge + 1:
-            return solid(6)
-        return shade(6, 0, 2) if hash01(x, y, 81) > 0.3 else shade(6, 0, 3)
-    return None
+    """Our side of the river, bottom right, in the dark browns."""
+    edge = 38 - (x - 56) * 0.4 + math.sin(x * 0.7) * 0.6
+    if x < 56 or y < edge:
+        return None
+    if y < edge + 1:
+        return solid(6)
+    depth = (cell_middle(y) - edge) / 6
+    return ramp([shade(6, 0, 3), shade(6, 0, 2), shade(6, 0, 1)], depth, dither=False)
 
 
 def draw():
     p = Picture()
     p.paint(lambda x, y: sky(x, y) if y < BANK else None)
+    p.paint(moon)
     p.paint(town)
+    p.paint(lamp)
+    p.paint(bank)
     p.paint(river)
-    p.paint(ferry_lights)
-    p.paint(smoke)
+    p.paint(lambda x, y: (reflection(x, y) or moon_on_water(x, y)) if y > BANK else None)
     p.paint(ferry)
     p.paint(near_bank)
     cells = p.to_cells()
     cells.text(2, 20, 'n i g h t   f e r r y', 14)
     cells.text(2, 21, 'for the lowtide dispatch', 6)
-    cells.text_keep_bg(72, 20, 'ochre', 14)
+    cells.text_keep_bg(70, 20, 'ochre', 14)
     return cells
