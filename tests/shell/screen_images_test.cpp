@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/bios_data_area.h"
@@ -16,10 +17,13 @@ using testing_host::TestMachine;
 // A picture with its 6-byte header in front of the data.
 std::vector<std::uint8_t> picture(std::uint16_t width, std::uint16_t height, std::uint16_t length,
                                   const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> bytes = {std::uint8_t(width & 0xFF), std::uint8_t(width >> 8),
-                                       std::uint8_t(height & 0xFF), std::uint8_t(height >> 8),
-                                       std::uint8_t(length & 0xFF), std::uint8_t(length >> 8)};
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> bytes(6 + data.size());
+    const std::uint16_t header[] = {width, height, length};
+    for (std::size_t i = 0; i < 3; ++i) {
+        bytes[i * 2] = std::uint8_t(header[i] & 0xFF);
+        bytes[i * 2 + 1] = std::uint8_t(header[i] >> 8);
+    }
+    std::copy(data.begin(), data.end(), bytes.begin() + 6);
     return bytes;
 }
 
