@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/host.h"
@@ -62,6 +63,16 @@ void spend(std::uint64_t ns) {
 }
 
 std::uint64_t now() { return machine().clock.nowNs; }
+
+std::uint64_t unobservedNsAhead() {
+    const Machine& m = machine();
+    if (m.portWriteLog != nullptr) return 0;
+    // Both lie ahead of a clock that only advanceClockTo moves: passing
+    // either calls out at once. A clock set by hand may have passed them.
+    std::uint64_t next = m.clock.nextRetraceNs;
+    if (!m.speaker.pending.empty()) next = std::min(next, m.speaker.pending.front().startNs);
+    return next > m.clock.nowNs ? next - m.clock.nowNs : 0;
+}
 
 std::uint32_t timerTicks() {
     return static_cast<std::uint32_t>(machine().clock.nowNs / timing::kTimerTickNs);

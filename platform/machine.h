@@ -96,6 +96,13 @@ std::uint64_t now();
 // Moves the clock to `ns` if that is later (a host catching up with real time).
 void advanceClockTo(Machine& machine, std::uint64_t ns);
 
+// How much emulated time can pass from now before anything outside the
+// program can see the machine: the next vertical retrace (the host looks at
+// the screen) or the next queued speaker tone. Nothing while a bus monitor
+// logs the port writes. Code that would only write registers it overwrites
+// again within that time may leave out the writes in between.
+std::uint64_t unobservedNsAhead();
+
 // System timer ticks (18.2 a second) since the machine started.
 std::uint32_t timerTicks();
 

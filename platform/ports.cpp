@@ -50,6 +50,17 @@ void writeDacData(Dac& dac, std::uint8_t value) {
     }
 }
 
+// A bus cycle's time. Mostly it only moves the clock; when it reaches a
+// retrace or a queued tone, the clock's own step calls out as it must.
+void passPortAccessTime(Machine& m) {
+    const std::uint64_t next = m.clock.nowNs + timing::kPortAccessNs;
+    if (next < m.clock.nextRetraceNs && m.speaker.pending.empty()) {
+        m.clock.nowNs = next;
+        return;
+    }
+    advanceClockTo(m, next);
+}
+
 }  // namespace
 
 std::uint8_t inPort(std::uint16_t port) {
@@ -66,7 +77,7 @@ std::uint8_t inPort(std::uint16_t port) {
     } else if (port == kDacWriteIndexPort) {
         value = m.dac.writeIndex;
     }
-    advanceClockTo(m, m.clock.nowNs + timing::kPortAccessNs);
+    passPortAccessTime(m);
     return value;
 }
 
@@ -86,7 +97,7 @@ void outPort(std::uint16_t port, std::uint8_t value) {
     } else if (port == kDacDataPort) {
         writeDacData(m.dac, value);
     }
-    advanceClockTo(m, m.clock.nowNs + timing::kPortAccessNs);
+    passPortAccessTime(m);
 }
 
 }  // namespace pc

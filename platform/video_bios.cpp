@@ -107,11 +107,26 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
             m.memory.write16(segment, cellOffset(row, c), std::uint16_t((fill << 8) | ' '));
         }
     };
+    // Whole-width rows follow one another in memory: the rows that stay
+    // move as one block, as the row-by-row copy would move them.
+    auto moveWholeRows = [&](int from, int to, int count) {
+        if (width != columns || count <= 0) return false;
+        std::uint8_t* target = contiguousCells(m.memory, segment, cellOffset(to, 0), count * columns);
+        const std::uint8_t* source = contiguousCells(m.memory, segment, cellOffset(from, 0), count * columns);
+        if (target == nullptr || source == nullptr) return false;
+        std::memmove(target, source, std::size_t(count) * std::size_t(columns) * 2);
+        return true;
+    };
+    const int kept = height - moved;
     if (up) {
-        for (int r = top; r + moved <= bottomRow; ++r) copyRow(r + moved, r);
+        if (!moveWholeRows(top + moved, top, kept)) {
+            for (int r = top; r + moved <= bottomRow; ++r) copyRow(r + moved, r);
+        }
         for (int r = bottomRow - moved + 1; r <= bottomRow; ++r) blankRow(r);
     } else {
-        for (int r = bottomRow; r - moved >= top; --r) copyRow(r - moved, r);
+        if (!moveWholeRows(top, top + moved, kept)) {
+            for (int r = bottomRow; r - moved >= top; --r) copyRow(r - moved, r);
+        }
         for (int r = top; r < top + moved; ++r) blankRow(r);
     }
     spend(std::uint64_t(height) * std::uint64_t(width) * timing::kScrollCellNs);
