@@ -13,27 +13,22 @@ HUB = 4.2
 STEM_TOP, STEM_BOTTOM = 24, 41
 PIPE_FROM = 32               # halfway down, the stem turns into a pipe
 
-# Steel from its shadow to the glint, through dark grey, light grey and white.
-STEEL = [BLACK, shade(8, 0, 1), shade(8, 0, 2), shade(8, 0, 3), solid(8),
-         shade(8, 7, 3), shade(8, 7, 2), shade(8, 7, 1), solid(7),
-         shade(15, 7, 1), shade(15, 7, 2), shade(15, 7, 3), solid(15)]
-# The same with solid colours only, for the pixels next to a seam: a shade
-# character there would swallow the seam's half of the cell.
-STEEL_SOLID = [BLACK, solid(8), solid(7), solid(15)]
-# Rust, dark to bright: red-brown scale bleeding into grey.
-RUST = [BLACK, shade(4, 0, 2), solid(4), shade(6, 4, 2), solid(6), shade(6, 7, 2), shade(6, 7, 1)]
-RUST_SOLID = [BLACK, solid(4), solid(6)]
+# Steel from its shadow to the glint. The iron is drawn in solid colours
+# only: a shade character would swallow the dark seam in the other half of
+# its cell, and the seams are what make the petals read as plates.
+STEEL = [BLACK, solid(8), solid(7), solid(15)]
 
-# Panes of the window: deep blues and violets, the odd bright one.
-# Each pane is a gradient from a glint in one corner to its deep colour.
+# Panes of the window in deep blues and violets, each a gradient from a
+# glint in one corner to its deep colour.
 PANE_COLOURS = [(9, 1), (13, 5), (9, 1), (13, 5), (11, 1), (9, 5)]
 ARCH_LEFT, ARCH_RIGHT, ARCH_TOP, ARCH_BOTTOM = 12, 66, 1, 43
 ARCH_RADIUS = (ARCH_RIGHT - ARCH_LEFT) * 1.125 * 0.62
 
 
 def petal_at(x, y):
-    """(across, along, petal) for the petal over (x, y), the topmost one
-    that covers it: across runs -1..1 over its width, along 0..1 from the hub."""
+    """(across, along, petal, depth) for the petal over (x, y), the topmost
+    one that covers it: across runs -1..1 over its width, along 0..1 from the
+    hub, and depth is 1 for the petals that lie behind the others."""
     best = None
     for k in range(PETALS):
         a = k * 2 * math.pi / PETALS
@@ -82,7 +77,7 @@ def hub(x, y):
         return BLACK
     # A domed bolt head, lit from the upper left.
     glint = 1.0 - distance(x - FX + 1.2, y - FY + 1.2) / HUB
-    return ramp(STEEL_SOLID, 0.2 + glint, dither=False)
+    return ramp(STEEL, 0.2 + glint, dither=False)
 
 
 def stem_x(y):

@@ -2,7 +2,7 @@
 import math
 
 import blockfont
-from pixels import BLACK, Picture, cell_middle, distance, hash01, ramp, shade, smooth_noise, solid
+from pixels import BLACK, Picture, cell_middle, distance, hash01, ramp, shade, solid
 
 FILE = '2-tidewalker.ans'
 
@@ -46,8 +46,6 @@ GIANT_TOP = WATERLINE - len(GIANT) + 1
 GIANT_LEFT = GIANT_X - len(GIANT[0]) // 2
 
 NIGHT = [BLACK, shade(1, 0, 1), shade(1, 0, 2), shade(1, 0, 3), solid(1)]
-# Wave crests, each its own blue.
-CRESTS = [9, 3, 9, 1, 3, 11, 9]
 
 
 def in_giant(x, y):
@@ -59,9 +57,9 @@ def giant(x, y):
     if not in_giant(x, y):
         return None
     # Outside the moon only the outer edges catch a little of its light.
-    if distance(x - MOON_X, y - MOON_Y) > MOON_R and (not in_giant(x - 1, y) or not in_giant(x + 1, y)):
-        outer = abs(x - GIANT_X) > 12
-        return solid(1) if outer else None
+    edge = not in_giant(x - 1, y) or not in_giant(x + 1, y)
+    if edge and abs(x - GIANT_X) > 12 and distance(x - MOON_X, y - MOON_Y) > MOON_R:
+        return solid(1)
     return BLACK
 
 
@@ -119,12 +117,7 @@ def waves(cells, covered):
                 f, b = (15, 3) if k < 2 else (11, 1) if k < 5 else (3, 1)
                 swell = min(1.0, swell + 0.25)
             ch = RAMP[int(round(swell * (len(RAMP) - 1)))]
-            if ch == 32:
-                cells.put(x, row, 32, 7, b)
-            elif ch == 219:
-                cells.put(x, row, 219, f)
-            else:
-                cells.put(x, row, ch, f, b)
+            cells.put(x, row, ch, 7 if ch == 32 else f, b)
 
 
 def tide_lines(cells, covered):
