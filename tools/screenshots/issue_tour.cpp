@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "issue/section_text.h"
 #include "platform/key_codes.h"
 #include "shell/menu_config.h"
 #include "tools/screenshots/page_names.h"
@@ -22,24 +23,9 @@ Keys followedBy(Keys keys, std::uint16_t key, int times = 1) {
     return keys;
 }
 
-// After `keys`, presses Down for as long as each press still changes the
-// screen: an article scrolls to its last line, other pages ignore Down.
-KeyChooser scrollToEnd(const Keys& keys) {
-    struct State {
-        KeyChooser scripted;
-        std::optional<pc::ScreenFrame> previous;
-    };
-    auto state = std::make_shared<State>(State{pressKeys(keys), std::nullopt});
-    return [state](const pc::ScreenFrame& screen) -> std::optional<std::uint16_t> {
-        if (!state->previous) {
-            if (const auto key = state->scripted(screen)) return key;
-        } else if (sameCells(*state->previous, screen)) {
-            return std::nullopt;
-        }
-        state->previous = screen;
-        return pc::keys::kDown;
-    };
-}
+// Down as often as a section can have lines: after that many presses any
+// article stands at its last line, and other pages have ignored them all.
+constexpr int kDownsToTheEnd = int(kSectionTextEntries) - 1;
 
 // After `keys` (the last of which opens the interview), presses Enter at
 // every page until the screen from before the interview is back; each page
@@ -90,7 +76,8 @@ private:
         for (int entry = 1; entry <= count; ++entry) {
             const Keys section = followedBy(followedBy(open, pc::keys::kDown, entry - 1), pc::keys::kEnter);
             const pc::ScreenFrame first = shoot(section, slugOf(items[std::size_t(entry)]));
-            const pc::ScreenFrame end = runReader(issue_, scrollToEnd(section));
+            const pc::ScreenFrame end =
+                runReader(issue_, pressKeys(followedBy(section, pc::keys::kDown, kDownsToTheEnd)));
             if (!sameCells(first, end)) take_(Page{pageFileName(number_, slugOf(items[std::size_t(entry)]), "end"), end});
         }
     }

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const auto font = screen_png::loadVgaFont(fontPath, error);
     if (!font) return fail(error);
     // Absolute paths: every run of the reader works in a scratch directory.
-    const auto issue = screenshots::readIssueFiles(std::filesystem::absolute(issueDirectory), error);
+    const auto issue = screenshots::readIssueFiles(std::filesystem::absolute(issueDirectory).lexically_normal(), error);
     if (!issue) return fail(error);
     const std::filesystem::path output = std::filesystem::absolute(outputDirectory);
     std::error_code created;
