@@ -64,9 +64,22 @@ std::size_t unobservedCells(std::size_t plain) {
 // moves reduced to the time they take.
 void drawCellsUnobserved(pc::Memory& memory, const std::uint8_t* bytes, std::size_t count) {
     auto offset = static_cast<std::uint16_t>(AnsiState.CellOffset);
-    for (std::size_t i = 0; i < count; ++i) {
-        storeCell(memory, offset, bytes[i]);
-        offset = static_cast<std::uint16_t>(offset + 2);
+    const auto segment = static_cast<std::uint16_t>(AnsiState.VideoSeg);
+    const std::uint32_t start = pc::Memory::linear(segment, offset);
+    const auto attribute = static_cast<std::uint8_t>(AnsiState.Attr);
+    if (offset + 2 * count <= 0x10000u && start + 2 * count <= pc::Memory::kSize) {
+        // In one piece: neither the offset nor the address wraps.
+        std::uint8_t* cells = memory.bytes.data() + start;
+        for (std::size_t i = 0; i < count; ++i) {
+            cells[2 * i] = bytes[i];
+            cells[2 * i + 1] = attribute;
+        }
+        offset = static_cast<std::uint16_t>(offset + 2 * count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            storeCell(memory, offset, bytes[i]);
+            offset = static_cast<std::uint16_t>(offset + 2);
+        }
     }
     AnsiState.CellOffset = static_cast<std::int16_t>(offset);
     AnsiState.CursorCol = static_cast<std::int16_t>(AnsiState.CursorCol + int(count));
