@@ -1,7 +1,6 @@
 #pragma once
-// Frames of a screen as time goes: the reader's output replayed into
-// libvterm and cut at the end of each synchronized-output frame, or the
-// emulated screen captured in-process at each vertical retrace.
+// Frames of the reader's screen as time goes: its output replayed into
+// libvterm and cut at the end of each synchronized-output frame.
 #include <cstdint>
 #include <optional>
 #include <string>
