@@ -2,13 +2,13 @@
 
 #include <vterm.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "ansi/ansi_engine.h"
 #include "bench/ansi_inputs.h"
 #include "bench/stopwatch.h"
+#include "bench/vterm_feed.h"
 #include "platform/machine.h"
 
 namespace bench {
@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t kInputBytes = 4u << 20;
 constexpr double kTargetMegabytesPerSecond = 300;
 constexpr double kTargetRatio = 4;
-constexpr std::size_t kVtermReadBytes = 4096;
 
 double megabytesPerSecond(std::size_t bytes, double seconds) { return double(bytes) / 1e6 / seconds; }
 
@@ -35,11 +34,9 @@ double engineSeconds(const std::string& bytes) {
     return seconds;
 }
 
-// libvterm with its screen layer, as a terminal emulator runs it: fed in
-// reads of a pty's size (it decodes a write's text on the stack, so one
-// write of megabytes overflows it). It reads UTF-8 (its 8-bit mode crashes
-// on these bytes), so each code page 437 byte above 127 is a malformed
-// sequence that it shows as one U+FFFD cell.
+// libvterm with its screen layer, as a terminal emulator runs it. It reads
+// UTF-8 (its 8-bit mode crashes on these bytes), so each code page 437 byte
+// above 127 is a malformed sequence that it shows as one U+FFFD cell.
 double vtermSeconds(const std::string& bytes) {
     VTerm* vt = vterm_new(25, 80);
     vterm_set_utf8(vt, 1);
@@ -47,9 +44,7 @@ double vtermSeconds(const std::string& bytes) {
     vterm_screen_reset(screen, 1);
     const double seconds = fastestRunSeconds([&] {
         vterm_screen_reset(screen, 1);
-        for (std::size_t at = 0; at < bytes.size(); at += kVtermReadBytes) {
-            vterm_input_write(vt, bytes.data() + at, std::min(kVtermReadBytes, bytes.size() - at));
-        }
+        feedVterm(vt, bytes.data(), bytes.size());
     });
     vterm_free(vt);
     return seconds;

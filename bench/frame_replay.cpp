@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "bench/vterm_feed.h"
+
 namespace bench {
 
 namespace {
@@ -11,7 +13,22 @@ namespace {
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
-void appendUtf8(std::string& out, std::uint32_t c) {
+std::string screenText(VTermScreen* screen) {
+    std::string text;
+    for (int row = 0; row < kRows; ++row) {
+        if (row > 0) text += '\n';
+        for (int column = 0; column < kColumns; ++column) {
+            VTermScreenCell cell{};
+            vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
+            appendUtf8(text, cell.chars[0] == 0 ? U' ' : char32_t(cell.chars[0]));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += char(c);
     } else if (c < 0x800) {
@@ -29,30 +46,6 @@ void appendUtf8(std::string& out, std::uint32_t c) {
     }
 }
 
-std::string screenText(VTermScreen* screen) {
-    std::string text;
-    for (int row = 0; row < kRows; ++row) {
-        if (row > 0) text += '\n';
-        for (int column = 0; column < kColumns; ++column) {
-            VTermScreenCell cell{};
-            vterm_screen_get_cell(screen, VTermPos{row, column}, &cell);
-            appendUtf8(text, cell.chars[0] == 0 ? ' ' : cell.chars[0]);
-        }
-    }
-    return text;
-}
-
-// libvterm decodes a write's text on the stack: feed it in pieces of a
-// terminal read's size.
-void feed(VTerm* vt, const char* bytes, std::size_t size) {
-    constexpr std::size_t kPiece = 4096;
-    for (std::size_t at = 0; at < size; at += kPiece) {
-        vterm_input_write(vt, bytes + at, size - at < kPiece ? size - at : kPiece);
-    }
-}
-
-}  // namespace
-
 std::vector<Frame> replayFrames(const std::vector<OutputPiece>& output) {
     VTerm* vt = vterm_new(kRows, kColumns);
     vterm_set_utf8(vt, 1);
@@ -65,7 +58,7 @@ std::vector<Frame> replayFrames(const std::vector<OutputPiece>& output) {
         pending += piece.bytes;
         std::size_t end;
         while ((end = pending.find(kFrameEnd)) != std::string::npos) {
-            feed(vt, pending.data(), end + endLength);
+            feedVterm(vt, pending.data(), end + endLength);
             pending.erase(0, end + endLength);
             frames.push_back({piece.wallNs, screenText(screen)});
         }
