@@ -113,6 +113,10 @@ void TerminalHost::onKeyboardIdle(pc::Machine& machine, std::optional<std::uint6
     catchUp(machine);
     if (machine.keyboard.pressCount != pressesBefore) return;
     if (deadlineNs && machine.clock.nowNs >= *deadlineNs) return;
+    // Work done since the last retrace is shown when the wall clock reaches
+    // it, not earlier, so the end of an animation keeps its pace too.
+    const std::uint64_t aheadNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
+    if (aheadNs > 0) sleepUntil(wallNow() + aheadNs);
     present(machine);
     waitForTerminal(wakeTimeFor(machine, deadlineNs));
     serviceTerminal(machine);
