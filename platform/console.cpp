@@ -1,8 +1,11 @@
 #include "platform/console.h"
 
+#include <cstring>
+
 #include "platform/bios_data_area.h"
 #include "platform/fatal_error.h"
 #include "platform/machine.h"
+#include "platform/timing.h"
 #include "platform/video_bios.h"
 
 namespace pc {
@@ -53,14 +56,38 @@ void putCell(const Geometry& g, const Cursor& c, std::uint8_t character, bool ke
     if (!keepAttribute) m.memory.write8(g.segment, std::uint16_t(offset + 1), m.consoleAttribute);
 }
 
+// The runtime scrolls its screen itself, with one block move of the page
+// in video memory: far quicker than the BIOS's scroll service, so that text
+// running on past the last row (a very long line) does not crawl.
+void scrollScreenUp(const Geometry& g) {
+    Memory& memory = machine().memory;
+    const std::uint32_t rowBytes = std::uint32_t(g.columns) * 2;
+    const std::uint32_t keptBytes = rowBytes * std::uint32_t(g.rows - 1);
+    const std::uint32_t first = Memory::linear(g.segment, g.pageStart);
+    const bool inOnePiece = g.pageStart + keptBytes + rowBytes <= 0x10000u &&
+                            first + keptBytes + rowBytes <= Memory::kSize;
+    if (inOnePiece) {
+        std::memmove(&memory.bytes[first], &memory.bytes[first + rowBytes], keptBytes);
+    } else {
+        for (std::uint32_t i = 0; i < keptBytes; ++i) {
+            const auto to = std::uint16_t(g.pageStart + i);
+            memory.write8(g.segment, to, memory.read8(g.segment, std::uint16_t(to + rowBytes)));
+        }
+    }
+    const std::uint16_t blank = std::uint16_t((machine().consoleAttribute << 8) | ' ');
+    for (std::uint32_t i = 0; i < rowBytes; i += 2) {
+        memory.write16(g.segment, std::uint16_t(g.pageStart + keptBytes + i), blank);
+    }
+    spend(timing::kRuntimeScrollNs);
+}
+
 // Moves to column 1 of the next row, scrolling the screen at the bottom.
 void nextLine(const Geometry& g, Cursor& c) {
     c.column = 0;
     if (c.row + 1 < g.rows) {
         ++c.row;
     } else {
-        biosScrollUp(1, machine().consoleAttribute, 0, 0, std::uint8_t(g.rows - 1),
-                     std::uint8_t(g.columns - 1));
+        scrollScreenUp(g);
     }
 }
 

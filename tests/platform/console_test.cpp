@@ -84,6 +84,23 @@ TEST(Console, ABreakOnTheLastRowScrollsTheScreen) {
     EXPECT_EQ(pc::consoleRow(), 25);
 }
 
+TEST(Console, AVeryLongStringScrollsThroughQuicklyAndEndsWithItsTail) {
+    TestMachine t;
+    pc::consoleColor(14, 1);
+    pc::consoleLocate(11, 1);
+    std::string text(1'000'000, 'x');
+    text.replace(text.size() - 4, 4, "tail");
+    const std::uint64_t start = pc::now();
+    pc::consolePrint(text, true);
+    // 12,500 rows pass the bottom: the runtime's block moves, not a crawl
+    // of BIOS scrolls at a third of a second per screen.
+    EXPECT_LT(pc::now() - start, 3'000'000'000u);
+    EXPECT_EQ(t.rowText(24, 77, 80), "tail");
+    EXPECT_EQ(t.rowText(25), std::string(80, ' '));
+    EXPECT_EQ(t.attrAt(25, 1), 0x1E);
+    EXPECT_EQ(pc::consoleRow(), 25);
+}
+
 TEST(Console, TextEndingInTheBottomRightCellDoesNotScroll) {
     TestMachine t;
     pc::consoleLocate(1, 1);
