@@ -4,15 +4,11 @@
 #include "ansi/ansi_engine_steps.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"
-#include "platform/bios_data_area.h"
 #include "platform/machine.h"
-#include "platform/timing.h"
 
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-// The four CRT controller writes that move the hardware cursor.
-constexpr std::uint64_t kCursorMoveNs = 4 * pc::timing::kPortAccessNs;
 
 // One cell at byte offset `offset` of video memory: character, then the low
 // byte of the attribute. The memory is the machine's own text memory, written
@@ -40,50 +36,50 @@ void drawCell(pc::Memory& memory, std::uint8_t ch) {
     if (AnsiState.TrackCursor != 0) AnsiMoveHardwareCursor(next);
 }
 
-// Of the next `plain` characters, how many can be drawn with their cursor
-// moves left out. The CRT controller's cursor registers keep only the last
-// move, so that is sound when the character after them moves the cursor
-// again without wrapping (a scroll could let a frame be shown between), and
-// no one looks at the machine until that character's move is done.
-std::size_t unobservedCells(std::size_t plain) {
+// How many characters from the cursor on can be drawn as one block: they
+// stay short of the window's right edge (the last column wraps, which may
+// scroll) and their cursor moves can all be owed.
+std::size_t blockLimit(std::size_t count) {
     const std::size_t room = AnsiState.CursorCol < AnsiState.WinRight
                                  ? std::size_t(AnsiState.WinRight - AnsiState.CursorCol)  // characters before the edge
                                  : 0;
-    if (AnsiState.TrackCursor == 0) return std::min(plain - 1, room);  // no port writes, no time
-    if (room == 0) return 0;
-    if (AnsiState.CrtPort != std::int16_t(pc::kColourCrtPort) && AnsiState.CrtPort != std::int16_t(pc::kMonoCrtPort)) {
-        return 0;  // another device's ports may not forget earlier writes
-    }
-    const std::uint64_t ahead = pc::unobservedNsAhead();
-    const std::uint64_t moves = ahead == 0 ? 0 : (ahead - 1) / kCursorMoveNs;  // moves that end before it
-    if (moves == 0) return 0;
-    return std::min({plain - 1, room - 1, std::size_t(moves - 1)});
+    const std::size_t cells = std::min(count, room);
+    if (AnsiState.TrackCursor == 0) return cells;  // no moves to owe
+    return std::min(cells, AnsiAffordableCursorMoves());
 }
 
-// Draws `count` characters that stay short of the right edge, their cursor
-// moves reduced to the time they take.
-void drawCellsUnobserved(pc::Memory& memory, const std::uint8_t* bytes, std::size_t count) {
-    auto offset = static_cast<std::uint16_t>(AnsiState.CellOffset);
+// Stores characters from `bytes` while they are plain, at most `limit`, at
+// the cell `offset`; returns how many. The cells lie in one piece of memory
+// unless the offset or the address would wrap.
+std::size_t storePlainCells(pc::Memory& memory, std::uint16_t offset, const std::uint8_t* bytes, std::size_t limit) {
     const auto segment = static_cast<std::uint16_t>(AnsiState.VideoSeg);
     const std::uint32_t start = pc::Memory::linear(segment, offset);
-    const auto attribute = static_cast<std::uint8_t>(AnsiState.Attr);
-    if (offset + 2 * count <= 0x10000u && start + 2 * count <= pc::Memory::kSize) {
-        // In one piece: neither the offset nor the address wraps.
+    std::size_t stored = 0;
+    if (offset + 2 * limit <= 0x10000u && start + 2 * limit <= pc::Memory::kSize) {
         std::uint8_t* cells = memory.bytes.data() + start;
-        for (std::size_t i = 0; i < count; ++i) {
-            cells[2 * i] = bytes[i];
-            cells[2 * i + 1] = attribute;
+        const auto attribute = static_cast<std::uint8_t>(AnsiState.Attr);
+        for (; stored < limit && AnsiIsPlainByte(bytes[stored]); ++stored) {
+            cells[2 * stored] = bytes[stored];
+            cells[2 * stored + 1] = attribute;
         }
-        offset = static_cast<std::uint16_t>(offset + 2 * count);
     } else {
-        for (std::size_t i = 0; i < count; ++i) {
-            storeCell(memory, offset, bytes[i]);
-            offset = static_cast<std::uint16_t>(offset + 2);
+        for (; stored < limit && AnsiIsPlainByte(bytes[stored]); ++stored) {
+            storeCell(memory, static_cast<std::uint16_t>(offset + 2 * stored), bytes[stored]);
         }
     }
-    AnsiState.CellOffset = static_cast<std::int16_t>(offset);
-    AnsiState.CursorCol = static_cast<std::int16_t>(AnsiState.CursorCol + int(count));
-    if (AnsiState.TrackCursor != 0) pc::spend(kCursorMoveNs * count);
+    return stored;
+}
+
+// Draws the plain characters at the start of `bytes` that fit one block; the
+// cursor moves past them, its hardware moves owed. Returns how many.
+std::size_t drawBlock(pc::Memory& memory, const std::uint8_t* bytes, std::size_t count) {
+    const auto offset = static_cast<std::uint16_t>(AnsiState.CellOffset);
+    const std::size_t drawn = storePlainCells(memory, offset, bytes, blockLimit(count));
+    const auto next = static_cast<std::uint16_t>(offset + 2 * drawn);
+    AnsiState.CellOffset = static_cast<std::int16_t>(next);
+    AnsiState.CursorCol = static_cast<std::int16_t>(AnsiState.CursorCol + int(drawn));
+    if (AnsiState.TrackCursor != 0 && drawn > 0) AnsiOweCursorMoves(drawn, next);
+    return drawn;
 }
 
 }  // namespace
@@ -92,16 +88,13 @@ void AnsiDrawByte(std::uint8_t ch) { drawCell(pc::machine().memory, ch); }
 
 std::size_t AnsiDrawPlainRun(const std::uint8_t* bytes, std::size_t count) {
     pc::Memory& memory = pc::machine().memory;
-    std::size_t end = 0;
-    while (end < count && AnsiIsPlainByte(bytes[end])) ++end;
     std::size_t drawn = 0;
-    while (drawn < end) {
-        const std::size_t quiet = unobservedCells(end - drawn);
-        drawCellsUnobserved(memory, bytes + drawn, quiet);
-        drawn += quiet;
+    for (;;) {
+        drawn += drawBlock(memory, bytes + drawn, count - drawn);
+        if (drawn == count || !AnsiIsPlainByte(bytes[drawn])) return drawn;
+        // The character that wraps, or whose move can no longer be owed.
         drawCell(memory, bytes[drawn++]);
     }
-    return drawn;
 }
 
 void AnsiEraseToRightEdge() {

@@ -1,29 +1,10 @@
-// The cursor's cell offset, the hardware cursor through the CRT controller, and the BIOS cursor query.
+// The cursor's cell offset, keeping it inside the window, and the BIOS cursor query.
 #include <algorithm>
 
 #include "ansi/ansi_engine_steps.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"
-#include "platform/ports.h"
 #include "platform/video_bios.h"
-
-namespace {
-
-constexpr std::uint8_t kCursorLocationHigh = 14;
-constexpr std::uint8_t kCursorLocationLow = 15;
-
-}  // namespace
-
-void AnsiMoveHardwareCursor(std::uint16_t cellOffset) {
-    // The controller counts character cells from the start of video memory.
-    const auto location = static_cast<std::uint16_t>(cellOffset / 2);
-    const auto index = static_cast<std::uint16_t>(AnsiState.CrtPort);
-    const auto data = static_cast<std::uint16_t>(index + 1);
-    pc::outPort(index, kCursorLocationHigh);
-    pc::outPort(data, static_cast<std::uint8_t>(location >> 8));
-    pc::outPort(index, kCursorLocationLow);
-    pc::outPort(data, static_cast<std::uint8_t>(location & 0xFF));
-}
 
 void AnsiUpdateCursor() {
     AnsiEnsureInitialised();

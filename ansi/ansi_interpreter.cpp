@@ -21,10 +21,6 @@ constexpr std::uint8_t kEscape = 27;
 constexpr int kBellFrequencyHz = 3140;
 constexpr double kBellTicks = 1.25;  // about 70 ms
 constexpr int kTabWidth = 8;
-// A digit arriving while the value is this or more would pass 1989: it ends
-// the sequence and is drawn instead.
-constexpr int kLargestValueBeforeDigit = 199;
-
 void endSequence() {
     AnsiState.ParseState = kAnsiGround;
     AnsiState.MusicState = kAnsiNoMusic;
@@ -69,6 +65,7 @@ void handleGround(std::uint8_t ch) {
             break;
         }
         case kBell:  // sounds on while interpretation goes on
+            AnsiPayCursorDebt();  // the tone starts at once and is heard
             pc::speakerTone(kBellFrequencyHz, kBellTicks);
             break;
         default:  // every other byte, control codes included, is a character
@@ -77,11 +74,15 @@ void handleGround(std::uint8_t ch) {
     }
 }
 
+void beginSequence() {
+    AnsiState.ParseState = kAnsiSequence;
+    AnsiState.MusicState = kAnsiNoMusic;
+    AnsiBeginSequence();
+}
+
 void handleEscape(std::uint8_t ch) {
     if (ch == '[') {
-        AnsiState.ParseState = kAnsiSequence;
-        AnsiState.MusicState = kAnsiNoMusic;
-        AnsiBeginSequence();
+        beginSequence();
         return;
     }
     // The ESC vanishes; the byte is taken as if none had come.
@@ -89,12 +90,10 @@ void handleEscape(std::uint8_t ch) {
     handleGround(ch);
 }
 
-void handleDigit(std::uint8_t ch) {
-    if (AnsiState.ParamValue < kLargestValueBeforeDigit) {
-        AnsiState.ParamValue = static_cast<std::int16_t>(AnsiState.ParamValue * 10 + (ch - '0'));
-        AnsiState.DigitSeen = kAnsiOn;
-        return;
-    }
+// Digits and ";". A digit that would pass 1989 ends the sequence and is
+// drawn instead.
+void handleParameterByte(std::uint8_t ch) {
+    if (AnsiReadParameters(&ch, 1) == 1) return;
     endSequence();
     handleGround(ch);
 }
@@ -129,19 +128,13 @@ void handleSequence(std::uint8_t ch) {
         handleMusic(ch);
         return;
     }
-    if (ch >= '0' && ch <= '9') {
-        handleDigit(ch);
+    if ((ch >= '0' && ch <= '9') || ch == ';') {
+        handleParameterByte(ch);
         return;
     }
-    switch (ch) {
-        case 'M':  // may open a music string
-            AnsiState.MusicState = kAnsiAfterM;
-            return;
-        case ';':
-            AnsiStoreParameter();
-            return;
-        default:
-            break;
+    if (ch == 'M') {  // may open a music string
+        AnsiState.MusicState = kAnsiAfterM;
+        return;
     }
     endSequence();
     switch (ch) {
@@ -199,25 +192,42 @@ void interpret(std::uint8_t ch) {
     }
 }
 
+// What the dispatch would do byte by byte, taken in larger steps: a run of
+// plain text, an ESC [ that opens a sequence, the sequence's digits and
+// separators. Stops before the first byte that needs the dispatch (a final
+// letter, a control character, a lone ESC) and returns how many it took.
+std::size_t takeInBulk(const std::uint8_t* bytes, std::size_t count) {
+    std::size_t taken = 0;
+    if (AnsiState.ParseState == kAnsiGround && AnsiIsPlainByte(bytes[0])) {
+        taken = AnsiDrawPlainRun(bytes, count);
+    }
+    if (AnsiState.ParseState == kAnsiGround && count - taken >= 2 && bytes[taken] == kEscape &&
+        bytes[taken + 1] == '[') {
+        beginSequence();
+        taken += 2;
+    }
+    if (AnsiState.ParseState == kAnsiSequence && AnsiState.MusicState == kAnsiNoMusic) {
+        taken += AnsiReadParameters(bytes + taken, count - taken);
+    }
+    return taken;
+}
+
 }  // namespace
 
 void AnsiWriteChar(std::int16_t ch) {
     AnsiEnsureInitialised();
+    const AnsiCursorDebtScope run;
     interpret(static_cast<std::uint8_t>(ch));
 }
 
 void AnsiPrint(const std::string& text) {
     AnsiEnsureInitialised();
+    const AnsiCursorDebtScope run;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const std::size_t size = text.size();
     std::size_t next = 0;
     while (next < size) {
-        // Runs of plain text, most of any picture, are drawn without the
-        // byte-by-byte dispatch.
-        if (AnsiState.ParseState == kAnsiGround && AnsiIsPlainByte(bytes[next])) {
-            next += AnsiDrawPlainRun(bytes + next, size - next);
-        } else {
-            interpret(bytes[next++]);
-        }
+        next += takeInBulk(bytes + next, size - next);
+        if (next < size) interpret(bytes[next++]);
     }
 }

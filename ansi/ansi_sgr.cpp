@@ -1,5 +1,6 @@
 // Select graphic rendition: the attribute arithmetic of ESC[...m.
 #include <algorithm>
+#include <array>
 
 #include "ansi/ansi_engine_steps.h"
 #include "ansi/ansi_state.h"
@@ -24,27 +25,49 @@ enum Rendition : int {
     kBackgroundLast = 47,
 };
 
-int pcColour(int ansiColour) { return AnsiState.ColourMap[static_cast<std::size_t>(ansiColour)]; }
+// Foreground and background colours change places; bright and blink stay.
+int reversed(int attr) {
+    return (attr & (kBright | kBlink)) | ((attr & kForegroundColour) << kBackgroundShift) |
+           ((attr & kBackgroundColour) >> kBackgroundShift);
+}
+
+// What a value other than reverse does to the attribute: the bits in `keep`
+// stay, those in `set` are set, and a colour selection adds its colour from
+// the colour map at `colourShift`. A table, not a chain of tests: art changes
+// colour every few cells, with values in no order a branch predictor learns.
+struct RenditionEffect {
+    int keep = ~0;
+    int set = 0;
+    int colourShift = 0;
+    bool colour = false;  // a colour selection: meaningless on a monochrome adapter
+};
+
+// Every value past the colours has no effect; they share the last entry.
+constexpr int kNoEffect = kBackgroundLast + 1;
+
+constexpr std::array<RenditionEffect, kNoEffect + 1> kEffects = [] {
+    std::array<RenditionEffect, kNoEffect + 1> effects{};
+    effects[kReset] = {0, kAnsiNormalAttr, 0, false};
+    effects[kBold] = {~0, kBright, 0, false};
+    effects[kBlinkOn] = {~0, kBlink, 0, false};
+    for (int value = kForegroundFirst; value <= kForegroundLast; ++value) {
+        effects[std::size_t(value)] = {~kForegroundColour & 0xFF, 0, 0, true};
+    }
+    for (int value = kBackgroundFirst; value <= kBackgroundLast; ++value) {
+        effects[std::size_t(value)] = {~kBackgroundColour & 0xFF, 0, kBackgroundShift, true};
+    }
+    return effects;
+}();
 
 // Every value acts on the current attribute; there are no separate flags.
 int applyRendition(int attr, int value) {
-    if (value == kReset) return kAnsiNormalAttr;
-    if (value == kBold) return attr | kBright;
-    if (value == kBlinkOn) return attr | kBlink;
-    if (value == kReverse) {
-        // Foreground and background colours change places; bright and blink stay.
-        return (attr & (kBright | kBlink)) | ((attr & kForegroundColour) << kBackgroundShift) |
-               ((attr & kBackgroundColour) >> kBackgroundShift);
-    }
-    // Colour selections mean nothing to a monochrome adapter.
-    if (AnsiState.Mono != 0) return attr;
-    if (value >= kForegroundFirst && value <= kForegroundLast) {
-        return (attr & ~kForegroundColour & 0xFF) | pcColour(value - kForegroundFirst);
-    }
-    if (value >= kBackgroundFirst && value <= kBackgroundLast) {
-        return (attr & ~kBackgroundColour & 0xFF) | (pcColour(value - kBackgroundFirst) << kBackgroundShift);
-    }
-    return attr;
+    if (value == kReverse) return reversed(attr);
+    const auto index = static_cast<std::size_t>(static_cast<unsigned>(value) < unsigned(kNoEffect) ? value : kNoEffect);
+    const RenditionEffect& effect = kEffects[index];
+    if (AnsiState.Mono != 0 && effect.colour) return attr;
+    // 30-37 and 40-47 both end in the ANSI colour number.
+    const int colour = AnsiState.ColourMap[index % 10 & 7] << effect.colourShift;
+    return (attr & effect.keep) | effect.set | (effect.colour ? colour : 0);
 }
 
 }  // namespace

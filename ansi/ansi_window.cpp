@@ -48,6 +48,7 @@ void homeCursor() {
 }
 
 void scrollWindow(std::uint8_t lines) {
+    AnsiPayCursorDebt();  // the BIOS call spends time and may reach a retrace
     pc::biosScrollUp(lines, static_cast<std::uint8_t>(AnsiState.Attr),
                      static_cast<std::uint8_t>(AnsiState.WinTop - 1), static_cast<std::uint8_t>(AnsiState.WinLeft - 1),
                      static_cast<std::uint8_t>(AnsiState.WinBottom - 1),

@@ -5,14 +5,15 @@
 // The same input also runs on a second machine with a bus monitor attached,
 // which makes the engine carry out every hardware cursor move one by one.
 // Both machines must end alike, and the host must have seen the same at
-// every vertical retrace and tone: leaving out cursor moves that nothing
-// can see is never visible.
+// every vertical retrace and tone and after every call: leaving out or
+// putting off cursor moves that nothing can see is never visible.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ansi/ansi_engine.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr std::size_t kHeaderBytes = 8;
+constexpr char kStringEnd = 26;  // Ctrl-Z: in whole-string runs, the last byte of each string
 
 void check(bool holds) {
     if (!holds) std::abort();
@@ -49,8 +51,8 @@ struct Sighting {
     std::uint8_t crtIndex;
     std::uint8_t cursorHigh;
     std::uint8_t cursorLow;
-    int tone;                     // 0 at a retrace
-    std::vector<std::uint8_t> text;  // the colour and monochrome text memory
+    int tone;                     // 0 at a retrace, -1 after a call of the engine
+    std::vector<std::uint8_t> text;  // the colour and monochrome text memory; empty after a call
     bool operator==(const Sighting&) const = default;
 };
 
@@ -65,11 +67,20 @@ public:
     void onVerticalRetrace(pc::Machine& machine) override { see(machine, 0); }
     void onToneStarted(pc::Machine& machine, int frequencyHz) override { see(machine, frequencyHz); }
     void onKeyboardIdle(pc::Machine&, std::optional<std::uint64_t>) override { std::abort(); }
+    // The engine stores every cell at once, so only the registers and the
+    // clock can differ after a call.
+    void afterCall(const pc::Machine& machine) { sightings.push_back(registers(machine, kAfterCall)); }
 
 private:
+    static constexpr int kAfterCall = -1;
+
+    static Sighting registers(const pc::Machine& machine, int tone) {
+        return {machine.clock.nowNs, machine.crtc.index, machine.crtc.registers[14], machine.crtc.registers[15], tone, {}};
+    }
     void see(const pc::Machine& machine, int tone) {
-        sightings.push_back({machine.clock.nowNs, machine.crtc.index, machine.crtc.registers[14],
-                             machine.crtc.registers[15], tone, textMemory(machine)});
+        Sighting sighting = registers(machine, tone);
+        sighting.text = textMemory(machine);
+        sightings.push_back(std::move(sighting));
     }
 };
 
@@ -102,13 +113,23 @@ Outcome run(const std::uint8_t* data, std::size_t size, bool monitored) {
     // vertical retrace at every point.
     pc::advanceClockTo(machine, machine.clock.nowNs + (data[7] >> 2) * (pc::timing::kFrameNs / 64));
     if ((data[7] & 2) != 0) {
-        // Whole strings, as the viewers hand them over.
-        AnsiPrint(std::string(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes));
-        check(cursorInWindow());
+        // Whole strings, as the viewers hand them over; each Ctrl-Z ends one,
+        // so sequences and owed cursor moves meet the end of a call.
+        const auto* text = reinterpret_cast<const char*>(data + kHeaderBytes);
+        const std::size_t length = size - kHeaderBytes;
+        for (std::size_t start = 0; start < length;) {
+            const void* cut = std::memchr(text + start, kStringEnd, length - start);
+            const std::size_t end = cut == nullptr ? length : std::size_t(static_cast<const char*>(cut) - text) + 1;
+            AnsiPrint(std::string(text + start, end - start));
+            check(cursorInWindow());
+            outcome.host->afterCall(machine);
+            start = end;
+        }
     } else {
         for (std::size_t i = kHeaderBytes; i < size; ++i) {
             AnsiWriteChar(data[i]);
             check(cursorInWindow());
+            outcome.host->afterCall(machine);
         }
     }
     outcome.state = AnsiState;
