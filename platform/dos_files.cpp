@@ -108,14 +108,11 @@ std::uint16_t injectedDeviceError() {
     return extendedErrorFor(*code);
 }
 
-int& descriptorSlot(DosHandle handle) {
-    static int invalid = -1;
-    auto& table = machine().files.hostDescriptors;
-    if (handle < kFirstFileHandle || handle >= table.size()) {
-        invalid = -1;
-        return invalid;
-    }
-    return table[handle];
+// The host descriptor of a DOS handle, or -1 for a handle that is closed or
+// not a file of this program.
+int descriptorOf(DosHandle handle) {
+    const auto& table = machine().files.hostDescriptors;
+    return handle >= kFirstFileHandle && handle < table.size() ? table[handle] : -1;
 }
 
 std::uint16_t storeDescriptor(int fd, std::uint8_t mode, DosHandle& handle) {
@@ -209,7 +206,7 @@ std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t coun
     spend(timing::kBiosCallNs);
     done = 0;
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
     while (total < count) {
@@ -231,7 +228,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
     spend(timing::kBiosCallNs);
     done = 0;
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
     while (total < count) {
@@ -252,7 +249,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
 std::uint16_t dosSeek(DosHandle handle, std::uint32_t position) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     if (lseek(fd, static_cast<off_t>(position), SEEK_SET) < 0) return errorFromErrno(errno, "");
     return dos_error::kNone;
@@ -262,11 +259,11 @@ std::uint16_t dosClose(DosHandle handle) {
     spend(timing::kBiosCallNs);
     // A device error while DOS flushes the file still frees the handle.
     const std::uint16_t fault = injectedDeviceError();
-    int& fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     const int result = close(fd);
     const int error = errno;
-    fd = -1;
+    machine().files.hostDescriptors[handle] = -1;
     if (fault != 0) return fault;
     if (result != 0 && error != EINTR) return failedHostCall(error, "", Transfer::kWrite);
     return dos_error::kNone;
@@ -287,7 +284,7 @@ std::uint16_t dosDelete(const std::string& name) {
 std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_t& date) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     struct stat info{};
     if (fstat(fd, &info) != 0) return failedHostCall(errno, "", Transfer::kOther);
@@ -305,7 +302,7 @@ std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_
 std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t date) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorSlot(handle);
+    const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::tm local{};
     local.tm_year = ((date >> 9) & 0x7F) + 80;
