@@ -192,10 +192,28 @@ void interpret(std::uint8_t ch) {
     }
 }
 
+// The digits and separators of a sequence and, when "m" ends them, the SGR
+// itself: art's commonest sequence, its fields kept in locals from its first
+// digit to its colour.
+std::size_t takeParameters(const std::uint8_t* bytes, std::size_t count) {
+    AnsiParameterReader reader;
+    const std::size_t taken = reader.read(bytes, count);
+    if (taken == count || bytes[taken] != 'm') {
+        reader.writeBack();
+        return taken;
+    }
+    reader.store();
+    reader.writeBack();
+    endSequence();
+    AnsiApplyRenditions();
+    return taken + 1;
+}
+
 // What the dispatch would do byte by byte, taken in larger steps: a run of
 // plain text, an ESC [ that opens a sequence, the sequence's digits and
-// separators. Stops before the first byte that needs the dispatch (a final
-// letter, a control character, a lone ESC) and returns how many it took.
+// separators with an "m" that ends them. Stops before the first byte that
+// needs the dispatch (another final letter, a control character, a lone
+// ESC) and returns how many it took.
 std::size_t takeInBulk(const std::uint8_t* bytes, std::size_t count) {
     std::size_t taken = 0;
     if (AnsiState.ParseState == kAnsiGround && AnsiIsPlainByte(bytes[0])) {
@@ -207,7 +225,7 @@ std::size_t takeInBulk(const std::uint8_t* bytes, std::size_t count) {
         taken += 2;
     }
     if (AnsiState.ParseState == kAnsiSequence && AnsiState.MusicState == kAnsiNoMusic) {
-        taken += AnsiReadParameters(bytes + taken, count - taken);
+        taken += takeParameters(bytes + taken, count - taken);
     }
     return taken;
 }
@@ -227,7 +245,8 @@ void AnsiPrint(const std::string& text) {
     const std::size_t size = text.size();
     std::size_t next = 0;
     while (next < size) {
-        next += takeInBulk(bytes + next, size - next);
-        if (next < size) interpret(bytes[next++]);
+        const std::size_t taken = takeInBulk(bytes + next, size - next);
+        if (taken == 0) interpret(bytes[next++]);
+        next += taken;
     }
 }

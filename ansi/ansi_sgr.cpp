@@ -74,6 +74,10 @@ int applyRendition(int attr, int value) {
 
 void AnsiSelectGraphicRendition() {
     AnsiStoreParameter();
+    AnsiApplyRenditions();
+}
+
+void AnsiApplyRenditions() {
     if (AnsiState.ParamCount == 0) {  // ESC[m, ESC[;m: no digits at all
         AnsiState.Params[0] = 0;
         AnsiState.ParamCount = 1;
