@@ -32,14 +32,15 @@ int reversed(int attr) {
 }
 
 // What a value other than reverse does to the attribute: the bits in `keep`
-// stay, those in `set` are set, and a colour selection adds its colour from
-// the colour map at `colourShift`. A table, not a chain of tests: art changes
+// stay, those in `set` are set, and a colour selection adds colour map entry
+// `colourIndex` at `colourShift`. A table, not a chain of tests: art changes
 // colour every few cells, with values in no order a branch predictor learns.
 struct RenditionEffect {
     int keep = ~0;
     int set = 0;
+    int colourMask = 0;  // all bits for a colour selection, meaningless on a monochrome adapter
     int colourShift = 0;
-    bool colour = false;  // a colour selection: meaningless on a monochrome adapter
+    std::size_t colourIndex = 0;
 };
 
 // Every value past the colours has no effect; they share the last entry.
@@ -47,27 +48,27 @@ constexpr int kNoEffect = kBackgroundLast + 1;
 
 constexpr std::array<RenditionEffect, kNoEffect + 1> kEffects = [] {
     std::array<RenditionEffect, kNoEffect + 1> effects{};
-    effects[kReset] = {0, kAnsiNormalAttr, 0, false};
-    effects[kBold] = {~0, kBright, 0, false};
-    effects[kBlinkOn] = {~0, kBlink, 0, false};
+    effects[kReset] = {0, kAnsiNormalAttr, 0, 0, 0};
+    effects[kBold] = {~0, kBright, 0, 0, 0};
+    effects[kBlinkOn] = {~0, kBlink, 0, 0, 0};
     for (int value = kForegroundFirst; value <= kForegroundLast; ++value) {
-        effects[std::size_t(value)] = {~kForegroundColour & 0xFF, 0, 0, true};
+        effects[std::size_t(value)] = {~kForegroundColour & 0xFF, 0, ~0, 0, std::size_t(value - kForegroundFirst)};
     }
     for (int value = kBackgroundFirst; value <= kBackgroundLast; ++value) {
-        effects[std::size_t(value)] = {~kBackgroundColour & 0xFF, 0, kBackgroundShift, true};
+        effects[std::size_t(value)] = {~kBackgroundColour & 0xFF, 0, ~0, kBackgroundShift,
+                                       std::size_t(value - kBackgroundFirst)};
     }
     return effects;
 }();
 
 // Every value acts on the current attribute; there are no separate flags.
 int applyRendition(int attr, int value) {
-    if (value == kReverse) return reversed(attr);
     const auto index = static_cast<std::size_t>(static_cast<unsigned>(value) < unsigned(kNoEffect) ? value : kNoEffect);
     const RenditionEffect& effect = kEffects[index];
-    if (AnsiState.Mono != 0 && effect.colour) return attr;
-    // 30-37 and 40-47 both end in the ANSI colour number.
-    const int colour = AnsiState.ColourMap[index % 10 & 7] << effect.colourShift;
-    return (attr & effect.keep) | effect.set | (effect.colour ? colour : 0);
+    if (AnsiState.Mono != 0 && effect.colourMask != 0) return attr;
+    const int colour = AnsiState.ColourMap[effect.colourIndex] << effect.colourShift;
+    const int changed = (attr & effect.keep) | effect.set | (colour & effect.colourMask);
+    return value == kReverse ? reversed(attr) : changed;
 }
 
 }  // namespace
