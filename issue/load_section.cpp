@@ -1,6 +1,7 @@
 #include "issue/load_section.h"
 
 #include "ansi/ansi_viewers.h"
+#include "issue/issue_file_name.h"
 #include "issue/read_article.h"
 #include "issue/section_file.h"
 #include "issue/section_text.h"
@@ -26,10 +27,9 @@ bool findMarkerLine(const std::string& marker) {
 void LoadSection(const std::string& key, std::int16_t& count, std::int16_t fileNumber) {
     ClearSectionText();
     count = 0;
-    const std::string name = "TARV" + std::to_string(fileNumber) + ".DAT";
     CloseSectionFile();
     pc::dosCloseAll();
-    OpenSectionFile(name);
+    OpenSectionFile(IssueFileName(fileNumber));
     const std::string marker = "~@~" + key;
 
     if (!findMarkerLine(marker)) {
