@@ -2,6 +2,7 @@
 
 #include "issue/section_text.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "shell/menu_config.h"
 #include "shell/screen_effects.h"
@@ -11,9 +12,10 @@
 
 namespace {
 
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kEsc = 27;
+using pc::keys::code::kDown;
+using pc::keys::code::kEsc;
+using pc::keys::code::kUp;
+
 constexpr int kTextFore = 7;
 constexpr int kTextBack = 0;
 const char* const kSaveFile = "READ.TMP";

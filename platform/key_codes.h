@@ -24,6 +24,16 @@ constexpr std::uint16_t kSpace = 0x3920;
 // F1-F10 (n from 1 to 10).
 constexpr std::uint16_t functionKey(int n) { return std::uint16_t((0x3A + n) << 8); }
 
+// The one code a menu reduces a key to (its last byte: the character of an
+// ordinary key, the scan code of an extended one), for the keys the menus
+// act on. The capital letters H and P therefore act as Up and Down.
+namespace code {
+constexpr int kUp = 72;
+constexpr int kDown = 80;
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+}  // namespace code
+
 // The word that the BIOS queues for a printable or control character typed on
 // a US keyboard: its scan code and the character.
 std::uint16_t forCharacter(std::uint8_t character);

@@ -5,6 +5,7 @@
 #include "ansi/ansi_viewers.h"
 #include "platform/console.h"
 #include "platform/fatal_error.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "platform/video_bios.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
+using pc::keys::code::kDown;
+using pc::keys::code::kEsc;
+using pc::keys::code::kUp;
+using pc::keys::code::kEnter;
 
 std::int16_t MainSelected = 1;
 std::int16_t MainSelectedRow = 0;

@@ -6,6 +6,7 @@
 #include "issue/load_section.h"
 #include "issue/section_text.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "shell/menu_config.h"
 #include "shell/menu_window.h"
@@ -13,10 +14,11 @@
 
 namespace {
 
-constexpr int kUp = 72;
-constexpr int kDown = 80;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
+using pc::keys::code::kDown;
+using pc::keys::code::kEsc;
+using pc::keys::code::kUp;
+using pc::keys::code::kEnter;
+
 constexpr int kEntryColumn = 26;
 constexpr std::int16_t kLeft = 25;
 constexpr std::int16_t kRight = 55;
