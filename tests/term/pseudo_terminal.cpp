@@ -72,9 +72,10 @@ std::string PseudoTerminal::output() const {
     return output_;
 }
 
-bool PseudoTerminal::waitForOutput(std::string_view text) const {
+bool PseudoTerminal::waitForOutput(std::string_view text, std::size_t from) const {
     for (int attempt = 0; attempt < 300; ++attempt) {
-        if (output().find(text) != std::string::npos) return true;
+        const std::string sofar = output();
+        if (from <= sofar.size() && sofar.find(text, from) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;

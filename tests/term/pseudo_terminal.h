@@ -31,8 +31,9 @@ public:
 
     // Everything the program has written so far.
     std::string output() const;
-    // Waits (up to a few seconds) until the output holds `text`.
-    bool waitForOutput(std::string_view text) const;
+    // Waits (up to a few seconds) until the output from byte `from` on
+    // holds `text`.
+    bool waitForOutput(std::string_view text, std::size_t from = 0) const;
 
 private:
     void drain();

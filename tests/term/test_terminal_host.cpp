@@ -163,7 +163,8 @@ TEST_F(TerminalHostTest, ScreenCentredThenNoticeThenRepaintedOnResize) {
     raise(SIGWINCH);
     const std::size_t before = pty_.output().size();
     idleBriefly();
-    ASSERT_TRUE(pty_.waitForOutput("bottom"));
+    // The screen was shown before the notice: only a repaint after it counts.
+    ASSERT_TRUE(pty_.waitForOutput("bottom", before));
     const std::string repaint = pty_.output().substr(before);
     EXPECT_NE(repaint.find("\x1b[2J"), std::string::npos) << "cleared and painted whole";
     VirtualTerminal terminal(25, 80);
@@ -197,8 +198,8 @@ TEST_F(TerminalHostTest, AnExternalProgramGetsTheTerminalInItsOwnModes) {
     const std::size_t handedBack = pty_.output().size();
     host_->onExternalProgramEnd(machine());
     EXPECT_EQ(pty_.modes().c_lflag & ICANON, 0u);
-    ASSERT_TRUE(pty_.waitForOutput("\x1b[?1049h"));
-    EXPECT_NE(pty_.output().find("before", handedBack), std::string::npos) << "repainted whole";
+    EXPECT_TRUE(pty_.waitForOutput("\x1b[?1049h", handedBack)) << "the alternate screen again";
+    EXPECT_TRUE(pty_.waitForOutput("before", handedBack)) << "repainted whole";
 }
 
 // Runs `body` in a child process, which is expected to die of `signal`.
