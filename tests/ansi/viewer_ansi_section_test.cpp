@@ -11,6 +11,7 @@
 #include "shell/menu_config.h"
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
+#include "tests/issue/reader_state.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ const std::string kPrompt = "Press [ENTER] to continue";
 class AnsiSectionViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSectionState();
-        ResetShellState();
-        ResetAnsiState();
-        SetMenuConfig();
+        reading_tests::resetReaderModules();
     }
 
     // Shows section "5" holding `body` (lines after the kind line), leaving

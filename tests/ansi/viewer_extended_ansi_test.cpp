@@ -15,6 +15,7 @@
 #include "shell/menu_config.h"
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
+#include "tests/issue/reader_state.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ TEST(NextSectionKey, RoundsTheKeysValueToEvenAndAddsOne) {
 class ExtendedAnsiViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSectionState();
-        ResetShellState();
-        ResetAnsiState();
-        SetMenuConfig();
+        reading_tests::resetReaderModules();
     }
 
     // SectionText holds "shown k" lines; SectionFile is open on `rest`.

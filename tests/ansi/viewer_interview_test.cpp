@@ -11,6 +11,7 @@
 #include "shell/stored_images.h"
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
+#include "tests/issue/reader_state.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ constexpr std::uint8_t kPromptColours = 0x71;  // blue on light grey
 class InterviewViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSectionState();
-        ResetShellState();
-        ResetAnsiState();
-        SetMenuConfig();
+        reading_tests::resetReaderModules();
     }
 
     void writeInterview(int lines) {

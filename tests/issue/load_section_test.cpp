@@ -13,6 +13,7 @@
 #include "shell/menu_config.h"
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
+#include "tests/issue/reader_state.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using testing_host::TestMachine;
 class LoadSectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSectionState();
-        ResetShellState();
-        ResetAnsiState();
-        SetMenuConfig();
+        reading_tests::resetReaderModules();
     }
 
     // Loads `key` from TARV1.DAT holding `bytes`, with `keys` for the

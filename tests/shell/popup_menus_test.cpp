@@ -11,6 +11,7 @@
 #include "shell/popup_menus.h"
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
+#include "tests/issue/reader_state.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ TEST(PopupHalf, RoundsHalvesToTheEvenNeighbour) {
 class PopupMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetShellState();
-        ResetSectionState();
-        ResetAnsiState();
-        SetMenuConfig();
+        reading_tests::resetReaderModules();
         BuildMenuTables();
         // A patterned screen, so that every cell a pop-up must not touch is
         // seen to keep its character and attribute.
