@@ -61,6 +61,23 @@ std::uint8_t* contiguousCells(Memory& memory, std::uint16_t segment, std::uint16
     return memory.bytes.data() + start;
 }
 
+// Blank cells (a space in `fill`) over `count` cells that lie in one piece;
+// sixteen cells at a time, in the memory's byte order whatever the host's.
+void blankCells(std::uint8_t* cells, int count, std::uint8_t fill) {
+    constexpr int kPatternCells = 16;
+    std::uint8_t pattern[2 * kPatternCells];
+    for (int i = 0; i < kPatternCells; ++i) {
+        pattern[2 * i] = ' ';
+        pattern[2 * i + 1] = fill;
+    }
+    int c = 0;
+    for (; c + kPatternCells <= count; c += kPatternCells) std::memcpy(cells + 2 * c, pattern, sizeof pattern);
+    for (; c < count; ++c) {
+        cells[2 * c] = ' ';
+        cells[2 * c + 1] = fill;
+    }
+}
+
 void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, std::uint8_t left,
             std::uint8_t bottom, std::uint8_t right) {
     Machine& m = machine();
@@ -97,10 +114,7 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
     };
     auto blankRow = [&](int row) {
         if (std::uint8_t* cells = contiguousCells(m.memory, segment, cellOffset(row, left), width)) {
-            for (int c = 0; c < width; ++c) {
-                cells[2 * c] = ' ';
-                cells[2 * c + 1] = fill;
-            }
+            blankCells(cells, width, fill);
             return;
         }
         for (int c = left; c <= rightColumn; ++c) {
@@ -118,6 +132,25 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
         return true;
     };
     const int kept = height - moved;
+    // A whole-width rectangle in one piece, as a window the width of the
+    // screen scrolls at each line end: the rows that stay move as one
+    // block and the freed rows are blanked in one pass.
+    if (width == columns) {
+        if (std::uint8_t* block = contiguousCells(m.memory, segment, cellOffset(top, 0), height * columns)) {
+            const std::size_t rowBytes = std::size_t(columns) * 2;
+            const std::size_t keptBytes = std::size_t(kept) * rowBytes;
+            const std::size_t movedBytes = std::size_t(moved) * rowBytes;
+            if (up) {
+                std::memmove(block, block + movedBytes, keptBytes);
+                blankCells(block + keptBytes, moved * columns, fill);
+            } else {
+                std::memmove(block + movedBytes, block, keptBytes);
+                blankCells(block, moved * columns, fill);
+            }
+            spend(std::uint64_t(height) * std::uint64_t(width) * timing::kScrollCellNs);
+            return;
+        }
+    }
     if (up) {
         if (!moveWholeRows(top + moved, top, kept)) {
             for (int r = top; r + moved <= bottomRow; ++r) copyRow(r + moved, r);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/bios_data_area.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
@@ -100,6 +102,38 @@ TEST(VideoBios, ScrollMovesOnlyTheRectangleAndBlanksOpenedLines) {
     EXPECT_EQ(t.attrAt(1, 1), 0x2A);
     EXPECT_EQ(t.rowText(2, 1, 4), "aaaa");
     EXPECT_EQ(t.rowText(5, 1, 4), "dddd");
+}
+
+// Rows the width of the screen lie in one piece and move as one block; the
+// rows around them stay as they were.
+TEST(VideoBios, WholeWidthScrollMovesRowsAndBlanksTheOpenedOnes) {
+    auto fillWideRows = [] {
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 80; ++c) {
+                pc::poke16(pc::kColourTextSegment, std::uint16_t((r * 80 + c) * 2),
+                           std::uint16_t((0x10 + r) << 8 | ('a' + r)));
+            }
+        }
+    };
+    TestMachine t;
+    fillWideRows();
+    pc::biosScrollUp(2, 0x4F, 1, 0, 5, 79);
+    const std::string rowsAfterUp[] = {"a", "d", "e", "f", " ", " ", "g"};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(t.rowText(r + 1, 1, 80), std::string(80, rowsAfterUp[r][0])) << r;
+    }
+    EXPECT_EQ(t.attrAt(2, 80), 0x13);
+    EXPECT_EQ(t.attrAt(5, 1), 0x4F);
+    EXPECT_EQ(t.attrAt(6, 80), 0x4F);
+    EXPECT_EQ(t.attrAt(7, 1), 0x16);
+    fillWideRows();
+    pc::biosScrollDown(1, 0x2A, 1, 0, 5, 79);
+    const std::string rowsAfterDown[] = {"a", " ", "b", "c", "d", "e", "g"};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(t.rowText(r + 1, 1, 80), std::string(80, rowsAfterDown[r][0])) << r;
+    }
+    EXPECT_EQ(t.attrAt(2, 80), 0x2A);
+    EXPECT_EQ(t.attrAt(3, 1), 0x11);
 }
 
 TEST(VideoBios, ScrollOfZeroLinesOrTooManyBlanksTheWholeRectangle) {
