@@ -16,7 +16,8 @@ constexpr std::uint8_t kBlank = ' ';
 void storeCell(pc::Memory& memory, std::uint16_t offset, std::uint8_t ch) {
     const auto segment = static_cast<std::uint16_t>(AnsiState.VideoSeg);
     memory.write8(segment, offset, ch);
-    memory.write8(segment, static_cast<std::uint16_t>(offset + 1), static_cast<std::uint8_t>(AnsiState.Attr));
+    memory.write8(segment, static_cast<std::uint16_t>(offset + 1),
+                  static_cast<std::uint8_t>(AnsiState.Attr));
 }
 
 // Draws one character and moves on; the last column wraps at once, so the
@@ -40,9 +41,10 @@ void drawCell(pc::Memory& memory, std::uint8_t ch) {
 // stay short of the window's right edge (the last column wraps, which may
 // scroll) and their cursor moves can all be owed.
 std::size_t blockLimit(std::size_t count) {
-    const std::size_t room = AnsiState.CursorCol < AnsiState.WinRight
-                                 ? std::size_t(AnsiState.WinRight - AnsiState.CursorCol)  // characters before the edge
-                                 : 0;
+    const std::size_t room =
+        AnsiState.CursorCol < AnsiState.WinRight
+            ? std::size_t(AnsiState.WinRight - AnsiState.CursorCol)  // characters before the edge
+            : 0;
     const std::size_t cells = std::min(count, room);
     if (AnsiState.TrackCursor == 0) return cells;  // no moves to owe
     return std::min(cells, AnsiAffordableCursorMoves());
@@ -51,7 +53,8 @@ std::size_t blockLimit(std::size_t count) {
 // Stores characters from `bytes` while they are plain, at most `limit`, at
 // the cell `offset`; returns how many. The cells lie in one piece of memory
 // unless the offset or the address would wrap.
-std::size_t storePlainCells(pc::Memory& memory, std::uint16_t offset, const std::uint8_t* bytes, std::size_t limit) {
+std::size_t storePlainCells(pc::Memory& memory, std::uint16_t offset, const std::uint8_t* bytes,
+                            std::size_t limit) {
     const auto segment = static_cast<std::uint16_t>(AnsiState.VideoSeg);
     const std::uint32_t start = pc::Memory::linear(segment, offset);
     std::size_t stored = 0;

@@ -19,8 +19,10 @@ void AnsiUpdateCursor() {
 // Not std::clamp: the bounds are fields anyone may write, and clamp with
 // crossed bounds is undefined.
 void AnsiClipCursorToWindow() {
-    AnsiState.CursorCol = std::max(AnsiState.WinLeft, std::min(AnsiState.CursorCol, AnsiState.WinRight));
-    AnsiState.CursorRow = std::max(AnsiState.WinTop, std::min(AnsiState.CursorRow, AnsiState.WinBottom));
+    AnsiState.CursorCol =
+        std::max(AnsiState.WinLeft, std::min(AnsiState.CursorCol, AnsiState.WinRight));
+    AnsiState.CursorRow =
+        std::max(AnsiState.WinTop, std::min(AnsiState.CursorRow, AnsiState.WinBottom));
 }
 
 std::int16_t AnsiGetBiosCursor() { return static_cast<std::int16_t>(pc::biosGetCursor(0).dx()); }

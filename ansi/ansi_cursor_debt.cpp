@@ -41,7 +41,8 @@ void writeCursorLocation(std::uint16_t cellOffset) {
 // earlier writes. The clock stands still while moves are owed: everything
 // else that spends time pays the debt first.
 std::size_t movesBeforeAnyoneLooks() {
-    if (AnsiState.CrtPort != std::int16_t(pc::kColourCrtPort) && AnsiState.CrtPort != std::int16_t(pc::kMonoCrtPort)) {
+    if (AnsiState.CrtPort != std::int16_t(pc::kColourCrtPort) &&
+        AnsiState.CrtPort != std::int16_t(pc::kMonoCrtPort)) {
         return 0;
     }
     const std::uint64_t ahead = pc::unobservedNsAhead();

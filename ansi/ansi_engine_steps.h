@@ -62,7 +62,8 @@ void AnsiAdvanceRow();
 // carriage return). A table, since drawing asks it of every byte.
 inline constexpr std::array<bool, 256> kAnsiPlainBytes = [] {
     std::array<bool, 256> plain{};
-    for (int ch = 0; ch < 256; ++ch) plain[std::size_t(ch)] = ch != 27 && (ch < 7 || ch > 13 || ch == 11);
+    for (int ch = 0; ch < 256; ++ch)
+        plain[std::size_t(ch)] = ch != 27 && (ch < 7 || ch > 13 || ch == 11);
     return plain;
 }();
 
@@ -123,7 +124,8 @@ private:
     // branches on which of the two the byte is: the kept value goes to a
     // slot or to a local that is dropped.
     void take(bool isDigit, int digit) {
-        const bool kept = !isDigit && count_ >= 0 && count_ < std::int16_t(kSlotCount) && digitSeen_ != 0;
+        const bool kept =
+            !isDigit && count_ >= 0 && count_ < std::int16_t(kSlotCount) && digitSeen_ != 0;
         std::int16_t notKept = 0;
         *(kept ? &AnsiState.Params[std::size_t(count_)] : &notKept) = value_;
         const auto built = static_cast<std::int16_t>(value_ * 10 + digit);

@@ -25,7 +25,8 @@ void AnsiInit() {
     AnsiState.ColourMap = kAnsiToPcColour;
 
     const bool mono = pc::biosGetVideoState().mode == kMonochromeMode;
-    AnsiState.VideoSeg = static_cast<std::int16_t>(mono ? pc::kMonoTextSegment : pc::kColourTextSegment);
+    AnsiState.VideoSeg =
+        static_cast<std::int16_t>(mono ? pc::kMonoTextSegment : pc::kColourTextSegment);
     AnsiState.Mono = mono ? kAnsiOn : kAnsiOff;
     AnsiState.CrtPort = static_cast<std::int16_t>(pc::peek16(pc::bda::kSegment, pc::bda::kCrtPort));
 
@@ -36,7 +37,9 @@ void AnsiEnsureInitialised() {
     if (AnsiState.VideoSeg == 0) AnsiInit();
 }
 
-void AnsiSetCursorTracking(std::int16_t flag) { AnsiState.TrackCursor = flag != 0 ? kAnsiOn : kAnsiOff; }
+void AnsiSetCursorTracking(std::int16_t flag) {
+    AnsiState.TrackCursor = flag != 0 ? kAnsiOn : kAnsiOff;
+}
 
 void AnsiSetMusic(std::int16_t flag) { AnsiState.MusicSwitch = flag; }
 

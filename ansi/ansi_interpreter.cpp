@@ -33,13 +33,13 @@ void moveCursorTo(int row, int column) {
     AnsiUpdateCursor();
 }
 
-void moveCursorBy(int rows, int columns) { moveCursorTo(AnsiState.CursorRow + rows, AnsiState.CursorCol + columns); }
+void moveCursorBy(int rows, int columns) {
+    moveCursorTo(AnsiState.CursorRow + rows, AnsiState.CursorCol + columns);
+}
 
 void handleGround(std::uint8_t ch) {
     switch (ch) {
-        case kEscape:
-            AnsiState.ParseState = kAnsiEscape;
-            break;
+        case kEscape: AnsiState.ParseState = kAnsiEscape; break;
         case kFormFeed:
             AnsiState.Attr = kAnsiNormalAttr;
             AnsiClearWindow();
@@ -60,11 +60,12 @@ void handleGround(std::uint8_t ch) {
             break;
         case kTab: {  // stops every 8 absolute screen columns: 1-7 to 8, 8-15 to 16
             const int stop = (AnsiState.CursorCol / kTabWidth) * kTabWidth + kTabWidth;
-            AnsiState.CursorCol = static_cast<std::int16_t>(std::min<int>(stop, AnsiState.WinRight));
+            AnsiState.CursorCol =
+                static_cast<std::int16_t>(std::min<int>(stop, AnsiState.WinRight));
             AnsiUpdateCursor();
             break;
         }
-        case kBell:  // sounds on while interpretation goes on
+        case kBell:               // sounds on while interpretation goes on
             AnsiPayCursorDebt();  // the tone starts at once and is heard
             pc::speakerTone(kBellFrequencyHz, kBellTicks);
             break;
@@ -139,9 +140,7 @@ void handleSequence(std::uint8_t ch) {
     endSequence();
     switch (ch) {
         case 'H':  // CUP: cursor position, counted from the window's corner
-        case 'f':
-            cursorPosition();
-            break;
+        case 'f': cursorPosition(); break;
         case 'A':  // CUU: cursor up
             moveCursorBy(-AnsiStoreParameter(), 0);
             break;
@@ -179,12 +178,8 @@ void handleSequence(std::uint8_t ch) {
 // One byte, with the engine known to be initialised.
 void interpret(std::uint8_t ch) {
     switch (AnsiState.ParseState) {
-        case kAnsiEscape:
-            handleEscape(ch);
-            break;
-        case kAnsiSequence:
-            handleSequence(ch);
-            break;
+        case kAnsiEscape: handleEscape(ch); break;
+        case kAnsiSequence: handleSequence(ch); break;
         default:  // ground, or a value written from outside: start from ground
             AnsiState.ParseState = kAnsiGround;
             handleGround(ch);

@@ -52,7 +52,8 @@ constexpr std::array<RenditionEffect, kNoEffect + 1> kEffects = [] {
     effects[kBold] = {~0, kBright, 0, 0, 0};
     effects[kBlinkOn] = {~0, kBlink, 0, 0, 0};
     for (int value = kForegroundFirst; value <= kForegroundLast; ++value) {
-        effects[std::size_t(value)] = {~kForegroundColour & 0xFF, 0, ~0, 0, std::size_t(value - kForegroundFirst)};
+        effects[std::size_t(value)] = {~kForegroundColour & 0xFF, 0, ~0, 0,
+                                       std::size_t(value - kForegroundFirst)};
     }
     for (int value = kBackgroundFirst; value <= kBackgroundLast; ++value) {
         effects[std::size_t(value)] = {~kBackgroundColour & 0xFF, 0, ~0, kBackgroundShift,
@@ -63,7 +64,8 @@ constexpr std::array<RenditionEffect, kNoEffect + 1> kEffects = [] {
 
 // Every value acts on the current attribute; there are no separate flags.
 int applyRendition(int attr, int value) {
-    const auto index = static_cast<std::size_t>(static_cast<unsigned>(value) < unsigned(kNoEffect) ? value : kNoEffect);
+    const auto index = static_cast<std::size_t>(
+        static_cast<unsigned>(value) < unsigned(kNoEffect) ? value : kNoEffect);
     const RenditionEffect& effect = kEffects[index];
     if (AnsiState.Mono != 0 && effect.colourMask != 0) return attr;
     const int colour = AnsiState.ColourMap[effect.colourIndex] << effect.colourShift;
@@ -83,8 +85,10 @@ void AnsiApplyRenditions() {
         AnsiState.Params[0] = 0;
         AnsiState.ParamCount = 1;
     }
-    const int count = std::min<int>(AnsiState.ParamCount, static_cast<int>(AnsiState.Params.size()));
+    const int count =
+        std::min<int>(AnsiState.ParamCount, static_cast<int>(AnsiState.Params.size()));
     int attr = AnsiState.Attr;
-    for (int i = 0; i < count; ++i) attr = applyRendition(attr, AnsiState.Params[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i)
+        attr = applyRendition(attr, AnsiState.Params[static_cast<std::size_t>(i)]);
     AnsiState.Attr = static_cast<std::int16_t>(attr);
 }

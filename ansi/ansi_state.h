@@ -7,17 +7,17 @@
 #include <cstdint>
 
 struct AnsiStateRecord {
-    std::int16_t CursorCol;    // column of the engine's cursor
-    std::int16_t CursorRow;    // row of the engine's cursor
-    std::int16_t WinLeft;      // leftmost window column (inclusive)
-    std::int16_t WinTop;       // top window row (inclusive)
-    std::int16_t WinRight;     // rightmost window column (inclusive)
-    std::int16_t WinBottom;    // bottom window row (inclusive)
-    std::int16_t SavedCol;     // column kept by ESC[s
-    std::int16_t SavedRow;     // row kept by ESC[s
+    std::int16_t CursorCol;                 // column of the engine's cursor
+    std::int16_t CursorRow;                 // row of the engine's cursor
+    std::int16_t WinLeft;                   // leftmost window column (inclusive)
+    std::int16_t WinTop;                    // top window row (inclusive)
+    std::int16_t WinRight;                  // rightmost window column (inclusive)
+    std::int16_t WinBottom;                 // bottom window row (inclusive)
+    std::int16_t SavedCol;                  // column kept by ESC[s
+    std::int16_t SavedRow;                  // row kept by ESC[s
     std::array<std::int16_t, 8> ColourMap;  // ANSI colour 0-7 to PC text colour
-    std::int16_t Attr;         // attribute written beside every character (low byte)
-    std::int16_t TrackCursor;  // -1: the hardware cursor follows the engine's cursor
+    std::int16_t Attr;                      // attribute written beside every character (low byte)
+    std::int16_t TrackCursor;               // -1: the hardware cursor follows the engine's cursor
     std::int16_t VideoSeg;     // segment of text video memory (B000h or B800h); 0 before AnsiInit
     std::int16_t Mono;         // -1 in monochrome mode 7: colour selections are ignored
     std::int16_t CrtPort;      // CRT controller index port; its data port is the next one
@@ -28,9 +28,9 @@ struct AnsiStateRecord {
     std::int16_t MusicState;   // inside a sequence: 0 none, 1 after "M", 2 inside a music string
     std::int16_t MusicSwitch;  // stored by AnsiSetMusic; nothing depends on it
     std::array<std::int16_t, 10> Params;  // parameter slots of the current sequence
-    std::int16_t ParamValue;   // value being built from decimal digits, 0-1989
-    std::int16_t ParamCount;   // slots filled so far, 0-10
-    std::int16_t DigitSeen;    // -1 once a digit has come since the last stored value
+    std::int16_t ParamValue;              // value being built from decimal digits, 0-1989
+    std::int16_t ParamCount;              // slots filled so far, 0-10
+    std::int16_t DigitSeen;               // -1 once a digit has come since the last stored value
 };
 
 extern AnsiStateRecord AnsiState;

@@ -50,7 +50,8 @@ void homeCursor() {
 void scrollWindow(std::uint8_t lines) {
     AnsiPayCursorDebt();  // the BIOS call spends time and may reach a retrace
     pc::biosScrollUp(lines, static_cast<std::uint8_t>(AnsiState.Attr),
-                     static_cast<std::uint8_t>(AnsiState.WinTop - 1), static_cast<std::uint8_t>(AnsiState.WinLeft - 1),
+                     static_cast<std::uint8_t>(AnsiState.WinTop - 1),
+                     static_cast<std::uint8_t>(AnsiState.WinLeft - 1),
                      static_cast<std::uint8_t>(AnsiState.WinBottom - 1),
                      static_cast<std::uint8_t>(AnsiState.WinRight - 1));
 }
@@ -60,7 +61,8 @@ void scrollWindow(std::uint8_t lines) {
 AnsiScreenSize AnsiReadScreenSize() {
     const int columns = pc::peek8(pc::bda::kSegment, pc::bda::kColumns);
     const int rowsMinusOne = pc::peek8(pc::bda::kSegment, pc::bda::kRowsMinusOne);
-    return {columns == 0 ? kFallbackColumns : columns, rowsMinusOne == 0 ? kFallbackRows : rowsMinusOne + 1};
+    return {columns == 0 ? kFallbackColumns : columns,
+            rowsMinusOne == 0 ? kFallbackRows : rowsMinusOne + 1};
 }
 
 void AnsiSetWindow(std::int16_t page, std::int16_t left, std::int16_t top, std::int16_t right,

@@ -15,7 +15,8 @@ std::string fileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& folder, const std::string& extension) {
+std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& folder,
+                                                 const std::string& extension) {
     std::vector<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == extension) paths.push_back(entry.path());
@@ -64,7 +65,8 @@ std::string plainText(const std::filesystem::path& folder) {
 }
 
 std::string generatedArt(std::size_t size) {
-    static const char* const kPens[] = {"0;30;44", "1;37", "0;34", "1;36;40", "44", "0;31;47", "1;33", "5;35", "7", "0"};
+    static const char* const kPens[] = {"0;30;44", "1;37", "0;34", "1;36;40", "44",
+                                        "0;31;47", "1;33", "5;35", "7",       "0"};
     static const unsigned char kBlocks[] = {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, ' '};
     Lcg random;
     std::string out;
@@ -76,7 +78,8 @@ std::string generatedArt(std::size_t size) {
         } else if (event < 5) {
             out += "\x1b[s\x1b[" + std::to_string(1 + random.next(3)) + "A\x1b[u";
         } else if (event < 6) {
-            out += "\x1b[" + std::to_string(1 + random.next(25)) + ";" + std::to_string(1 + random.next(80)) + "H";
+            out += "\x1b[" + std::to_string(1 + random.next(25)) + ";" +
+                   std::to_string(1 + random.next(80)) + "H";
         } else if (event < 8) {
             out += "\r\n";
         }
@@ -84,7 +87,8 @@ std::string generatedArt(std::size_t size) {
         out += kPens[random.next(std::size(kPens))];
         out += 'm';
         const std::uint32_t cells = 1 + random.next(5);
-        for (std::uint32_t i = 0; i < cells; ++i) out += static_cast<char>(kBlocks[random.next(std::size(kBlocks))]);
+        for (std::uint32_t i = 0; i < cells; ++i)
+            out += static_cast<char>(kBlocks[random.next(std::size(kBlocks))]);
     }
     return out;
 }

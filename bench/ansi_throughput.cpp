@@ -19,7 +19,9 @@ constexpr std::size_t kInputBytes = 4u << 20;
 constexpr double kTargetMegabytesPerSecond = 300;
 constexpr double kTargetRatio = 4;
 
-double megabytesPerSecond(std::size_t bytes, double seconds) { return double(bytes) / 1e6 / seconds; }
+double megabytesPerSecond(std::size_t bytes, double seconds) {
+    return double(bytes) / 1e6 / seconds;
+}
 
 double engineSeconds(const std::string& bytes) {
     auto machine = std::make_unique<pc::Machine>();
@@ -53,10 +55,12 @@ double vtermSeconds(const std::string& bytes) {
 void measureOne(const std::string& name, const std::string& bytes, Figures& figures) {
     const double ours = megabytesPerSecond(bytes.size(), engineSeconds(bytes));
     const double theirs = megabytesPerSecond(bytes.size(), vtermSeconds(bytes));
-    figures.add({"ANSI engine, " + name, format(ours, 0) + " MB/s", ">= 300 MB/s", ours >= kTargetMegabytesPerSecond,
+    figures.add({"ANSI engine, " + name, format(ours, 0) + " MB/s", ">= 300 MB/s",
+                 ours >= kTargetMegabytesPerSecond,
                  format(double(bytes.size()) / 1e6, 1) + " MB into an 80 x 25 window"});
     figures.add({"ANSI engine / libvterm, " + name, format(ours / theirs, 1) + "x", ">= 4x",
-                 ours / theirs >= kTargetRatio, "libvterm with its screen layer: " + format(theirs, 0) + " MB/s"});
+                 ours / theirs >= kTargetRatio,
+                 "libvterm with its screen layer: " + format(theirs, 0) + " MB/s"});
 }
 
 }  // namespace
@@ -64,7 +68,8 @@ void measureOne(const std::string& name, const std::string& bytes, Figures& figu
 void measureAnsiThroughput(const std::filesystem::path& sourceDir, Figures& figures) {
     const std::string art = artPages(sourceDir / "data/src/TARV2");
     if (art.empty()) {
-        figures.missing("ANSI engine, issue art pages", ">= 300 MB/s", "no art pages under data/src/TARV2");
+        figures.missing("ANSI engine, issue art pages", ">= 300 MB/s",
+                        "no art pages under data/src/TARV2");
     } else {
         measureOne("issue art pages", repeatedTo(art, kInputBytes), figures);
     }

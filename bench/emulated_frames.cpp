@@ -29,14 +29,17 @@ struct Stop {};
 class ScreenCollector : public pc::Host {
 public:
     std::set<std::string> screens;
-    void onVerticalRetrace(pc::Machine& machine) override { screens.insert(screenText(pc::captureScreen(machine))); }
+    void onVerticalRetrace(pc::Machine& machine) override {
+        screens.insert(screenText(pc::captureScreen(machine)));
+    }
     void onToneStarted(pc::Machine&, int) override {}
     void onKeyboardIdle(pc::Machine&, std::optional<std::uint64_t>) override { throw Stop{}; }
 };
 
 class FrameRecorder : public pc::Host {
 public:
-    FrameRecorder(std::vector<std::uint16_t> keys, EmulatedRun& run) : keys_(std::move(keys)), run_(run) {}
+    FrameRecorder(std::vector<std::uint16_t> keys, EmulatedRun& run)
+        : keys_(std::move(keys)), run_(run) {}
 
     void onVerticalRetrace(pc::Machine& machine) override { record(machine); }
     void onToneStarted(pc::Machine&, int) override {}
@@ -90,7 +93,8 @@ std::set<std::string> curtainScreens() {
         pc::setCurrentMachine(machine.get());
         pc::setVideoMode(3);
         ShowImage(TitleImage(), 0);
-        pc::advanceClockTo(*machine, machine->clock.nowNs + std::uint64_t(phase) * pc::timing::kFrameNs / kPhases);
+        pc::advanceClockTo(
+            *machine, machine->clock.nowNs + std::uint64_t(phase) * pc::timing::kFrameNs / kPhases);
         collector.screens.insert(screenText(pc::captureScreen(*machine)));
         machine->host = &collector;
         CurtainClear();
@@ -100,7 +104,8 @@ std::set<std::string> curtainScreens() {
     return collector.screens;
 }
 
-EmulatedRun runEmulated(const std::filesystem::path& directory, const std::vector<std::uint16_t>& keys) {
+EmulatedRun runEmulated(const std::filesystem::path& directory,
+                        const std::vector<std::uint16_t>& keys) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory);
     EmulatedRun run;

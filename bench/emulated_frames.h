@@ -20,7 +20,8 @@ struct EmulatedRun {
 
 // Runs the reader in `directory`, pressing `keys` (BIOS key words) one at
 // each key wait after the title, and stops at the wait after the last.
-EmulatedRun runEmulated(const std::filesystem::path& directory, const std::vector<std::uint16_t>& keys);
+EmulatedRun runEmulated(const std::filesystem::path& directory,
+                        const std::vector<std::uint16_t>& keys);
 
 // Every screen the curtain passes through as it wipes the title picture,
 // whatever the phase of the display's frames when it starts.

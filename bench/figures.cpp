@@ -4,7 +4,8 @@
 
 namespace bench {
 
-void Figures::missing(const std::string& measure, const std::string& target, const std::string& why) {
+void Figures::missing(const std::string& measure, const std::string& target,
+                      const std::string& why) {
     add({measure, "n/a", target, false, why});
 }
 
@@ -13,8 +14,8 @@ void Figures::print(std::ostream& out) const {
     out << "|---|---|---|---|---|\n";
     for (const Figure& f : rows_) {
         const char* verdict = !f.met ? "" : (*f.met ? "yes" : "NO");
-        out << "| " << f.measure << " | " << f.value << " | " << f.target << " | " << verdict << " | " << f.note
-            << " |\n";
+        out << "| " << f.measure << " | " << f.value << " | " << f.target << " | " << verdict
+            << " | " << f.note << " |\n";
     }
 }
 

@@ -9,11 +9,11 @@
 namespace bench {
 
 struct Figure {
-    std::string measure;            // what was measured
-    std::string value;              // the figure, formatted
-    std::string target;             // "" when the figure is for comparison only
-    std::optional<bool> met;        // nothing when there is no target
-    std::string note;               // what it was compared with, or why it is missing
+    std::string measure;      // what was measured
+    std::string value;        // the figure, formatted
+    std::string target;       // "" when the figure is for comparison only
+    std::optional<bool> met;  // nothing when there is no target
+    std::string note;         // what it was compared with, or why it is missing
 };
 
 class Figures {

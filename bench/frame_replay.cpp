@@ -67,7 +67,8 @@ std::vector<Frame> replayFrames(const std::vector<OutputPiece>& output) {
     return frames;
 }
 
-std::optional<std::size_t> pieceEndingFirstFrame(const std::vector<OutputPiece>& output, std::size_t fromPiece) {
+std::optional<std::size_t> pieceEndingFirstFrame(const std::vector<OutputPiece>& output,
+                                                 std::size_t fromPiece) {
     std::string joined;
     for (std::size_t i = fromPiece; i < output.size(); ++i) {
         joined += output[i].bytes;

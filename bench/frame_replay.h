@@ -11,8 +11,8 @@
 namespace bench {
 
 struct Frame {
-    std::uint64_t ns;   // wall time it was read, or emulated time it was shown
-    std::string text;   // the 25 rows of 80 characters, as UTF-8, rows joined by '\n'
+    std::uint64_t ns;  // wall time it was read, or emulated time it was shown
+    std::string text;  // the 25 rows of 80 characters, as UTF-8, rows joined by '\n'
 };
 
 // Appends the UTF-8 bytes of a code point (screen texts are kept as UTF-8).
@@ -26,6 +26,7 @@ inline constexpr const char* kFrameEnd = "\x1b[?2026l";
 
 // The piece, from `fromPiece` on, in which the first frame ends; nothing
 // when no frame has ended yet.
-std::optional<std::size_t> pieceEndingFirstFrame(const std::vector<OutputPiece>& output, std::size_t fromPiece);
+std::optional<std::size_t> pieceEndingFirstFrame(const std::vector<OutputPiece>& output,
+                                                 std::size_t fromPiece);
 
 }  // namespace bench

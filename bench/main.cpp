@@ -13,13 +13,16 @@
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: " << argv[0] << " <source dir> <taravelle binary> [ansi|loader|output|reader]\n";
+        std::cerr << "usage: " << argv[0]
+                  << " <source dir> <taravelle binary> [ansi|loader|output|reader]\n";
         return 2;
     }
     const std::filesystem::path sourceDir = std::filesystem::absolute(argv[1]);
     const std::filesystem::path binary = std::filesystem::absolute(argv[2]);
     const char* only = argc > 3 ? argv[3] : nullptr;
-    auto wanted = [&](const char* group) { return only == nullptr || std::strcmp(only, group) == 0; };
+    auto wanted = [&](const char* group) {
+        return only == nullptr || std::strcmp(only, group) == 0;
+    };
 
     bench::Figures figures;
     if (wanted("ansi")) bench::measureAnsiThroughput(sourceDir, figures);

@@ -19,7 +19,8 @@
 
 namespace bench {
 
-PtySession::PtySession(const std::filesystem::path& binary, const std::filesystem::path& directory) {
+PtySession::PtySession(const std::filesystem::path& binary,
+                       const std::filesystem::path& directory) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;

@@ -34,7 +34,8 @@ public:
 
     // Reads output until `done` holds for the pieces read so far; false when
     // `timeoutNs` passes first or the program ends.
-    bool readUntil(const std::function<bool(const std::vector<OutputPiece>&)>& done, std::uint64_t timeoutNs);
+    bool readUntil(const std::function<bool(const std::vector<OutputPiece>&)>& done,
+                   std::uint64_t timeoutNs);
     // Reads until no output has come for `quietNs`, at most `timeoutNs`.
     void readUntilQuiet(std::uint64_t quietNs, std::uint64_t timeoutNs);
 

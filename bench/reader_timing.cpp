@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::uint64_t kMs = 1'000'000;
 constexpr std::uint64_t kSecond = 1'000 * kMs;
-constexpr std::uint64_t kQuietNs = 400 * kMs;  // no output for this long: the reader waits for a key
+constexpr std::uint64_t kQuietNs =
+    400 * kMs;  // no output for this long: the reader waits for a key
 constexpr std::uint64_t kIdleSpanNs = 10 * kSecond;
 constexpr int kStarts = 3;
 constexpr int kKeyMoves = 21;  // odd: ends on the second entry
@@ -33,8 +34,8 @@ const char* const kEsc = "\x1b";
 
 // The first file, and a second one whose first page blinks.
 std::filesystem::path prepareDirectory(const std::filesystem::path& sourceDir) {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("taravelle-bench-reader-" + std::to_string(getpid()));
+    const std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                            ("taravelle-bench-reader-" + std::to_string(getpid()));
     std::filesystem::create_directories(directory);
     std::filesystem::copy_file(sourceDir / "data/TARV1.DAT", directory / "TARV1.DAT",
                                std::filesystem::copy_options::overwrite_existing);
@@ -60,18 +61,21 @@ struct TitleAndCurtain {
     std::uint64_t curtainNs = 0;     // from the first to the last curtain frame
 };
 
-TitleAndCurtain titleAndCurtain(const std::vector<Frame>& frames, const std::set<std::string>& curtain) {
+TitleAndCurtain titleAndCurtain(const std::vector<Frame>& frames,
+                                const std::set<std::string>& curtain) {
     TitleAndCurtain result;
     std::size_t gapAfter = 0;
     std::uint64_t widest = 0;
-    for (std::size_t i = 0; i + 1 < frames.size() && frames[i].ns < frames[0].ns + 5 * kSecond; ++i) {
+    for (std::size_t i = 0; i + 1 < frames.size() && frames[i].ns < frames[0].ns + 5 * kSecond;
+         ++i) {
         if (frames[i + 1].ns - frames[i].ns > widest) {
             widest = frames[i + 1].ns - frames[i].ns;
             gapAfter = i;
         }
     }
     std::size_t last = gapAfter;
-    for (std::size_t j = gapAfter + 1; j < frames.size() && curtain.count(frames[j].text) != 0; ++j) last = j;
+    for (std::size_t j = gapAfter + 1; j < frames.size() && curtain.count(frames[j].text) != 0; ++j)
+        last = j;
     if (widest == 0 || last == gapAfter) return result;
     result.found = true;
     result.titleShownNs = frames[gapAfter].ns - frames[0].ns;
@@ -80,10 +84,11 @@ TitleAndCurtain titleAndCurtain(const std::vector<Frame>& frames, const std::set
     return result;
 }
 
-void addPace(Figures& figures, const std::string& name, std::uint64_t realNs, std::uint64_t emulatedNs,
-             const std::string& how) {
+void addPace(Figures& figures, const std::string& name, std::uint64_t realNs,
+             std::uint64_t emulatedNs, const std::string& how) {
     const double ratio = emulatedNs == 0 ? 0 : double(realNs) / double(emulatedNs);
-    figures.add({"pace, " + name, format(ms(realNs), 1) + " ms real / " + format(ms(emulatedNs), 1) + " ms emulated",
+    figures.add({"pace, " + name,
+                 format(ms(realNs), 1) + " ms real / " + format(ms(emulatedNs), 1) + " ms emulated",
                  "within 10 %", emulatedNs != 0 && ratio >= 0.9 && ratio <= 1.1,
                  "ratio " + format(ratio, 3) + "; " + how});
 }
@@ -103,7 +108,9 @@ struct Start {
 // From exec to the main menu waiting for a key.
 Start startToMenu(PtySession& session, const std::set<std::string>& curtain) {
     Start start;
-    session.readUntil([](const auto& output) { return pieceEndingFirstFrame(output, 0).has_value(); }, 5 * kSecond);
+    session.readUntil(
+        [](const auto& output) { return pieceEndingFirstFrame(output, 0).has_value(); },
+        5 * kSecond);
     if (const std::optional<std::size_t> first = pieceEndingFirstFrame(session.output(), 0)) {
         start.firstFrameNs = session.output()[*first].wallNs - session.startNs();
     }
@@ -134,7 +141,8 @@ std::uint64_t keyToLastFrame(PtySession& session, const char* keys, std::size_t*
     std::uint64_t last = 0;
     std::size_t total = 0;
     for (std::size_t p = from; p < session.output().size(); ++p) {
-        if (session.output()[p].bytes.find(kFrameEnd) != std::string::npos) last = session.output()[p].wallNs - sent;
+        if (session.output()[p].bytes.find(kFrameEnd) != std::string::npos)
+            last = session.output()[p].wallNs - sent;
         total += session.output()[p].bytes.size();
     }
     if (bytes != nullptr) *bytes = total;
@@ -149,19 +157,23 @@ std::vector<std::uint64_t> highlightMoves(PtySession& session, std::size_t& byte
         const std::size_t from = session.output().size();
         const std::uint64_t sent = wallNs();
         session.send(i % 2 == 0 ? kDown : kUp);
-        session.readUntil([&](const auto& output) { return pieceEndingFirstFrame(output, from).has_value(); }, kSecond);
+        session.readUntil(
+            [&](const auto& output) { return pieceEndingFirstFrame(output, from).has_value(); },
+            kSecond);
         const std::optional<std::size_t> frameEnd = pieceEndingFirstFrame(session.output(), from);
         if (!frameEnd) continue;
         latencies.push_back(session.output()[*frameEnd].wallNs - sent);
         session.readUntilQuiet(50 * kMs, kSecond);
         bytes = 0;
-        for (std::size_t p = from; p < session.output().size(); ++p) bytes += session.output()[p].bytes.size();
+        for (std::size_t p = from; p < session.output().size(); ++p)
+            bytes += session.output()[p].bytes.size();
     }
     return latencies;
 }
 
 void measureStarts(const std::filesystem::path& binary, const std::filesystem::path& directory,
-                   const EmulatedRun& emulated, const std::set<std::string>& curtain, Figures& figures) {
+                   const EmulatedRun& emulated, const std::set<std::string>& curtain,
+                   Figures& figures) {
     std::vector<std::uint64_t> firstFrames;
     std::vector<std::uint64_t> titles;
     std::vector<std::uint64_t> pauses;
@@ -178,16 +190,21 @@ void measureStarts(const std::filesystem::path& binary, const std::filesystem::p
         curtains.push_back(start.pace.curtainNs);
     }
     const std::uint64_t firstFrame = median(firstFrames);
-    figures.add({"start-up to the first frame (median of " + std::to_string(firstFrames.size()) + ")",
-                 format(ms(firstFrame), 1) + " ms", "<= 30 ms", !firstFrames.empty() && firstFrame <= 30 * kMs,
-                 "exec to the first frame's last byte read"});
+    figures.add(
+        {"start-up to the first frame (median of " + std::to_string(firstFrames.size()) + ")",
+         format(ms(firstFrame), 1) + " ms", "<= 30 ms",
+         !firstFrames.empty() && firstFrame <= 30 * kMs,
+         "exec to the first frame's last byte read"});
     const TitleAndCurtain virtualRun = titleAndCurtain(emulated.frames, curtain);
     if (titles.empty() || !virtualRun.found) {
-        figures.missing("pace, title pause and curtain", "within 10 %", "the title or the curtain was not recognised");
+        figures.missing("pace, title pause and curtain", "within 10 %",
+                        "the title or the curtain was not recognised");
         return;
     }
-    figures.add({"start-up to the whole title picture", format(ms(median(titles)), 1) + " ms", "", std::nullopt,
-                 "its snow-free writes take " + format(ms(virtualRun.titleShownNs), 1) + " ms of emulated time"});
+    figures.add({"start-up to the whole title picture", format(ms(median(titles)), 1) + " ms", "",
+                 std::nullopt,
+                 "its snow-free writes take " + format(ms(virtualRun.titleShownNs), 1) +
+                     " ms of emulated time"});
     addPace(figures, "title pause", median(pauses), virtualRun.pauseNs,
             "title shown to the curtain's first frame; median of " + std::to_string(pauses.size()));
     addPace(figures, "curtain", median(curtains), virtualRun.curtainNs,
@@ -196,7 +213,8 @@ void measureStarts(const std::filesystem::path& binary, const std::filesystem::p
 
 }  // namespace
 
-void measureReader(const std::filesystem::path& binary, const std::filesystem::path& sourceDir, Figures& figures) {
+void measureReader(const std::filesystem::path& binary, const std::filesystem::path& sourceDir,
+                   Figures& figures) {
     if (!std::filesystem::exists(sourceDir / "data/TARV1.DAT")) {
         figures.missing("reader on a pseudo-terminal", "", "data/TARV1.DAT has not been built");
         return;
@@ -211,15 +229,17 @@ void measureReader(const std::filesystem::path& binary, const std::filesystem::p
     PtySession session(binary, directory);
     startToMenu(session, curtain);
     const double idleMenu = idleCpuPercent(session, kIdleSpanNs);
-    figures.add({"idle CPU in the main menu, 10 s", format(idleMenu, 2) + " %", "<= 0.5 %", idleMenu <= 0.5,
-                 "user and system time in 10 ms ticks"});
+    figures.add({"idle CPU in the main menu, 10 s", format(idleMenu, 2) + " %", "<= 0.5 %",
+                 idleMenu <= 0.5, "user and system time in 10 ms ticks"});
 
     std::size_t moveBytes = 0;
     const std::vector<std::uint64_t> moves = highlightMoves(session, moveBytes);
-    figures.add({"key to screen, main-menu highlight move (median of " + std::to_string(moves.size()) + ")",
-                 format(ms(median(moves)), 2) + " ms", "<= 5 ms", !moves.empty() && median(moves) <= 5 * kMs,
-                 "key written to the pty to the frame's last byte read; " + std::to_string(moveBytes) +
-                     " bytes for a move"});
+    figures.add(
+        {"key to screen, main-menu highlight move (median of " + std::to_string(moves.size()) + ")",
+         format(ms(median(moves)), 2) + " ms", "<= 5 ms",
+         !moves.empty() && median(moves) <= 5 * kMs,
+         "key written to the pty to the frame's last byte read; " + std::to_string(moveBytes) +
+             " bytes for a move"});
 
     // The reviews pop-up, opened and closed again: an odd number of moves
     // starting with Down left the highlight on it.
@@ -230,7 +250,8 @@ void measureReader(const std::filesystem::path& binary, const std::filesystem::p
     }
     const std::uint64_t emulatedOpening =
         emulated.waitNs.size() >= 3 ? emulated.waitNs[2] - emulated.waitNs[1] : 0;
-    addPace(figures, "5-row pop-up (reviews), key to finished window", median(openings), emulatedOpening,
+    addPace(figures, "5-row pop-up (reviews), key to finished window", median(openings),
+            emulatedOpening,
             "the explosion and the bevel; median of " + std::to_string(openings.size()));
 
     // The top-five pop-up's first page, which blinks.
@@ -239,8 +260,8 @@ void measureReader(const std::filesystem::path& binary, const std::filesystem::p
     session.send(kEnter);
     session.readUntilQuiet(200 * kMs, 2 * kSecond);  // the blinking keeps the output going
     const double idleBlink = idleCpuPercent(session, kIdleSpanNs);
-    figures.add({"idle CPU with blinking cells on screen, 10 s", format(idleBlink, 2) + " %", "<= 2 %",
-                 idleBlink <= 2.0, "an ANSI page with ESC[5m"});
+    figures.add({"idle CPU with blinking cells on screen, 10 s", format(idleBlink, 2) + " %",
+                 "<= 2 %", idleBlink <= 2.0, "an ANSI page with ESC[5m"});
 
     keyToLastFrame(session, kEnter);
     keyToLastFrame(session, kEsc);

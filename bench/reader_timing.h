@@ -7,6 +7,7 @@
 
 namespace bench {
 
-void measureReader(const std::filesystem::path& binary, const std::filesystem::path& sourceDir, Figures& figures);
+void measureReader(const std::filesystem::path& binary, const std::filesystem::path& sourceDir,
+                   Figures& figures);
 
 }  // namespace bench

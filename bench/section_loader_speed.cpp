@@ -42,8 +42,8 @@ std::size_t writeIssue(const std::filesystem::path& path) {
 }  // namespace
 
 void measureSectionLoader(Figures& figures) {
-    const std::filesystem::path directory = std::filesystem::temp_directory_path() /
-                                            ("taravelle-bench-" + std::to_string(getpid()));
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("taravelle-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(directory);
     const std::filesystem::path previous = std::filesystem::current_path();
     const std::size_t bytes = writeIssue(directory / "TARV1.DAT");
@@ -60,7 +60,8 @@ void measureSectionLoader(Figures& figures) {
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);
     if (!found) {
-        figures.missing("section loader, last section of 100 MB", ">= 500 MB/s", "the section was not loaded");
+        figures.missing("section loader, last section of 100 MB", ">= 500 MB/s",
+                        "the section was not loaded");
         return;
     }
     const double rate = double(bytes) / 1e6 / seconds;

@@ -9,14 +9,15 @@
 namespace bench {
 
 inline std::uint64_t wallNs() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
 }
 
 // Seconds of the fastest of at least `minRuns` runs of `run`, repeated until
 // `minTotalSeconds` have passed.
-inline double fastestRunSeconds(const std::function<void()>& run, int minRuns = 5, double minTotalSeconds = 1.0) {
+inline double fastestRunSeconds(const std::function<void()>& run, int minRuns = 5,
+                                double minTotalSeconds = 1.0) {
     double best = 1e300;
     double total = 0;
     for (int runs = 0; runs < minRuns || total < minTotalSeconds; ++runs) {

@@ -141,8 +141,9 @@ std::size_t naiveFullRedraw(const pc::ScreenFrame& frame) {
             const pc::ScreenFrame::Cell& cell = frame.at(row, column);
             const pc::Rgb fg = frame.colours[cell.attribute & 0x0F];
             const pc::Rgb bg = frame.colours[(cell.attribute >> 4) & 0x07];
-            out += "\x1b[38;2;" + std::to_string(fg.r) + ';' + std::to_string(fg.g) + ';' + std::to_string(fg.b) +
-                   ";48;2;" + std::to_string(bg.r) + ';' + std::to_string(bg.g) + ';' + std::to_string(bg.b) + 'm';
+            out += "\x1b[38;2;" + std::to_string(fg.r) + ';' + std::to_string(fg.g) + ';' +
+                   std::to_string(fg.b) + ";48;2;" + std::to_string(bg.r) + ';' +
+                   std::to_string(bg.g) + ';' + std::to_string(bg.b) + 'm';
             out += term::cp437Utf8(cell.character);
         }
     }
@@ -156,17 +157,20 @@ std::string bytesText(std::size_t bytes) { return std::to_string(bytes) + " byte
 void measureTerminalOutput(Figures& figures) {
     const MenuMove trueColour = highlightMove(term::ColourTier::TrueColour);
     const std::size_t naive = naiveFullRedraw(trueColour.menu);
-    figures.add({"terminal output, one main-menu highlight move, 24-bit", bytesText(trueColour.bytes), "<= 200 bytes",
-                 trueColour.bytes <= kTargetHighlightBytes,
-                 std::to_string(trueColour.frames) + " frame(s); naive full redraw: " + bytesText(naive)});
+    figures.add(
+        {"terminal output, one main-menu highlight move, 24-bit", bytesText(trueColour.bytes),
+         "<= 200 bytes", trueColour.bytes <= kTargetHighlightBytes,
+         std::to_string(trueColour.frames) + " frame(s); naive full redraw: " + bytesText(naive)});
     const MenuMove palette256 = highlightMove(term::ColourTier::Palette256);
     const MenuMove palette16 = highlightMove(term::ColourTier::Palette16);
     figures.add({"terminal output, one highlight move, 256 / 16 colours",
-                 std::to_string(palette256.bytes) + " / " + bytesText(palette16.bytes), "", std::nullopt, ""});
+                 std::to_string(palette256.bytes) + " / " + bytesText(palette16.bytes), "",
+                 std::nullopt, ""});
     const std::size_t repaint = fullRepaint(trueColour.menu, term::ColourTier::TrueColour);
-    figures.add({"terminal output, full repaint of the main menu, 24-bit", bytesText(repaint), "", std::nullopt,
-                 "naive full redraw: " + bytesText(naive) + " (" + format(double(naive) / double(repaint), 1) +
-                     "x more)"});
+    figures.add({"terminal output, full repaint of the main menu, 24-bit", bytesText(repaint), "",
+                 std::nullopt,
+                 "naive full redraw: " + bytesText(naive) + " (" +
+                     format(double(naive) / double(repaint), 1) + "x more)"});
     const Curtain wipe = curtain();
     figures.add({"terminal output, the curtain, 24-bit", bytesText(wipe.bytes), "", std::nullopt,
                  std::to_string(wipe.frames) + " frames; naive full redraw of each: " +

@@ -30,7 +30,8 @@ std::uint8_t NoteCriticalError(std::uint16_t di) {
 class CriticalErrorTrap {
 public:
     CriticalErrorTrap() : saved_(pc::interruptVector(pc::kCriticalErrorInterrupt)) {
-        pc::setInterruptVector(pc::kCriticalErrorInterrupt, pc::nativeHandlerAddress(&NoteCriticalError));
+        pc::setInterruptVector(pc::kCriticalErrorInterrupt,
+                               pc::nativeHandlerAddress(&NoteCriticalError));
         criticalErrorFlag = 0;
     }
     ~CriticalErrorTrap() { pc::setInterruptVector(pc::kCriticalErrorInterrupt, saved_); }
@@ -70,12 +71,14 @@ void closeIfOpened(std::uint16_t dosError, pc::DosHandle handle) {
 std::uint16_t copyBlocks(pc::DosHandle source, pc::DosHandle target) {
     while (true) {
         std::uint16_t got = 0;
-        if (const std::uint16_t error = trapped(pc::dosRead(source, copyBuffer.data(), kBlockBytes, got))) {
+        if (const std::uint16_t error =
+                trapped(pc::dosRead(source, copyBuffer.data(), kBlockBytes, got))) {
             return error;
         }
         if (got == 0) return 0;
         std::uint16_t stored = 0;
-        if (const std::uint16_t error = trapped(pc::dosWrite(target, copyBuffer.data(), got, stored))) {
+        if (const std::uint16_t error =
+                trapped(pc::dosWrite(target, copyBuffer.data(), got, stored))) {
             return error;
         }
         if (stored < got) return pc::dos_error::kDiskFull;

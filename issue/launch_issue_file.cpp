@@ -18,7 +18,8 @@ constexpr std::size_t kMaxCommandLength = 124;
 // program waits until it ends.
 void RunCommand(const std::string& command) {
     if (command.size() > kMaxCommandLength) pc::raiseFatal("Illegal function call");
-    const std::string interpreter = pc::dosEnvironmentVariable("COMSPEC").value_or(kDefaultInterpreter);
+    const std::string interpreter =
+        pc::dosEnvironmentVariable("COMSPEC").value_or(kDefaultInterpreter);
     const std::uint16_t error = pc::dosExec(interpreter, "/C " + command);
     if (error == pc::dos_error::kInsufficientMemory) pc::raiseFatal("Out of memory");
     if (error != 0) pc::raiseFatal("Illegal function call");

@@ -25,7 +25,8 @@ const std::array<std::string, kBarCells>& barTexts() {
     static const std::array<std::string, kBarCells> texts = [] {
         std::array<std::string, kBarCells> made;
         for (int blocks = 1; blocks <= kBarCells; ++blocks) {
-            made[blocks - 1] = std::string(blocks, kFullBlock) + std::string(kBarCells - blocks, ' ');
+            made[blocks - 1] =
+                std::string(blocks, kFullBlock) + std::string(kBarCells - blocks, ' ');
         }
         return made;
     }();

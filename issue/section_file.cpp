@@ -177,8 +177,8 @@ void ReadSectionLine(std::string& line) {
         }
         const std::size_t before = std::size_t(static_cast<const std::uint8_t*>(found) - start);
         // A CR right after an LF that stayed in the line does not end it.
-        const bool afterLineFeed = before > 0 ? start[before - 1] == kLF
-                                              : (!line.empty() && line.back() == char(kLF));
+        const bool afterLineFeed =
+            before > 0 ? start[before - 1] == kLF : (!line.empty() && line.back() == char(kLF));
         if (afterLineFeed) {
             append(line, before + 1);
             continue;

@@ -27,8 +27,8 @@ Geometry geometry() {
     g.rows = m.memory.read8(bda::kSegment, bda::kRowsMinusOne) + 1;
     g.page = m.memory.read8(bda::kSegment, bda::kActivePage);
     g.pageStart = std::uint16_t(g.page * m.memory.read16(bda::kSegment, bda::kPageSize));
-    g.segment = m.memory.read8(bda::kSegment, bda::kVideoMode) == 7 ? kMonoTextSegment
-                                                                     : kColourTextSegment;
+    g.segment =
+        m.memory.read8(bda::kSegment, bda::kVideoMode) == 7 ? kMonoTextSegment : kColourTextSegment;
     return g;
 }
 
@@ -40,8 +40,8 @@ struct Cursor {
 };
 
 Cursor readCursor(const Geometry& g) {
-    std::uint16_t position = machine().memory.read16(
-        bda::kSegment, std::uint16_t(bda::kCursorPositions + g.page * 2));
+    std::uint16_t position =
+        machine().memory.read16(bda::kSegment, std::uint16_t(bda::kCursorPositions + g.page * 2));
     return {position >> 8, position & 0xFF};
 }
 

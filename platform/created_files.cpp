@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <strings.h>
 #include <array>
 #include <cstring>
-#include <strings.h>
 
 namespace pc {
 

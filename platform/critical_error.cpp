@@ -24,7 +24,8 @@ FarPointer addressOfSlot(std::size_t slot) {
 
 CriticalErrorHandler nativeHandlerAt(FarPointer address) {
     for (std::size_t slot = 0; slot < kNativeSlots; ++slot) {
-        if (nativeHandlers[slot] != nullptr && addressOfSlot(slot) == address) return nativeHandlers[slot];
+        if (nativeHandlers[slot] != nullptr && addressOfSlot(slot) == address)
+            return nativeHandlers[slot];
     }
     return nullptr;
 }

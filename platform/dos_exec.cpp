@@ -31,7 +31,7 @@ std::string upper(std::string text) {
 }
 
 bool isRegularFile(const std::string& hostPath) {
-    struct stat info{};
+    struct stat info {};
     return stat(hostPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -86,8 +86,13 @@ std::uint16_t errorForSpawn(int error) {
     switch (error) {
         case ENOENT: return dos_error::kFileNotFound;
         case ENOTDIR: return dos_error::kPathNotFound;
-        case EACCES: case EPERM: case EISDIR: case ETXTBSY: return dos_error::kAccessDenied;
-        case ENOMEM: case E2BIG: case EAGAIN: return dos_error::kInsufficientMemory;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case ETXTBSY: return dos_error::kAccessDenied;
+        case ENOMEM:
+        case E2BIG:
+        case EAGAIN: return dos_error::kInsufficientMemory;
         case ENOEXEC: return kInvalidFormat;
         default: return dos_error::kGeneralFailure;
     }
@@ -98,7 +103,8 @@ std::uint16_t errorForSpawn(int error) {
 // them back at their defaults and with no signal blocked.
 int spawnAndWait(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
     posix_spawnattr_t attributes;
@@ -113,11 +119,11 @@ int spawnAndWait(const std::vector<std::string>& arguments) {
     posix_spawnattr_setsigmask(&attributes, &noneBlocked);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    struct sigaction ignore{};
+    struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    struct sigaction previousInterrupt{};
-    struct sigaction previousQuit{};
+    struct sigaction previousInterrupt {};
+    struct sigaction previousQuit {};
     sigaction(SIGINT, &ignore, &previousInterrupt);
     sigaction(SIGQUIT, &ignore, &previousQuit);
 

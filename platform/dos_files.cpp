@@ -26,7 +26,8 @@ constexpr DosHandle kFirstFileHandle = 5;
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
         }
     }
@@ -35,7 +36,7 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string matchInDirectory(const std::string& directory, const std::string& part) {
     const std::string candidate = directory.empty() ? part : directory + "/" + part;
-    struct stat info{};
+    struct stat info {};
     if (lstat(candidate.c_str(), &info) == 0) return part;
     DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) return part;
@@ -54,19 +55,25 @@ bool parentExists(const std::string& hostPath) {
     const auto slash = hostPath.rfind('/');
     if (slash == std::string::npos) return true;
     const std::string parent = slash == 0 ? "/" : hostPath.substr(0, slash);
-    struct stat info{};
+    struct stat info {};
     return stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::uint16_t errorFromErrno(int error, const std::string& hostPath) {
     switch (error) {
-        case ENOENT: return parentExists(hostPath) ? dos_error::kFileNotFound : dos_error::kPathNotFound;
+        case ENOENT:
+            return parentExists(hostPath) ? dos_error::kFileNotFound : dos_error::kPathNotFound;
         case ENOTDIR: return dos_error::kPathNotFound;
-        case EACCES: case EPERM: case EISDIR: case ETXTBSY: return dos_error::kAccessDenied;
-        case EMFILE: case ENFILE: return dos_error::kTooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case ETXTBSY: return dos_error::kAccessDenied;
+        case EMFILE:
+        case ENFILE: return dos_error::kTooManyOpenFiles;
         case ENAMETOOLONG: return dos_error::kPathNotFound;
         case ENOMEM: return dos_error::kInsufficientMemory;
-        case ENOSPC: case EDQUOT: return dos_error::kDiskFull;
+        case ENOSPC:
+        case EDQUOT: return dos_error::kDiskFull;
         case EBADF: return dos_error::kInvalidHandle;
         default: return dos_error::kGeneralFailure;
     }
@@ -79,7 +86,9 @@ enum class Transfer { kRead, kWrite, kOther };
 std::optional<std::uint8_t> criticalErrorFor(int error, Transfer transfer) {
     switch (error) {
         case EROFS: return critical_error::kWriteProtected;
-        case ENXIO: case ENODEV: case ENOMEDIUM: return critical_error::kDriveNotReady;
+        case ENXIO:
+        case ENODEV:
+        case ENOMEDIUM: return critical_error::kDriveNotReady;
         case EIO:
             if (transfer == Transfer::kRead) return critical_error::kReadFault;
             if (transfer == Transfer::kWrite) return critical_error::kWriteFault;
@@ -104,7 +113,8 @@ std::uint16_t injectedDeviceError() {
     const std::optional<std::uint8_t> code = dueInjectedCriticalError();
     if (!code) return dos_error::kNone;
     const std::uint8_t answer = raiseCriticalError(*code);
-    if (answer == critical_answer::kIgnore || answer == critical_answer::kRetry) return dos_error::kNone;
+    if (answer == critical_answer::kIgnore || answer == critical_answer::kRetry)
+        return dos_error::kNone;
     return extendedErrorFor(*code);
 }
 
@@ -155,7 +165,8 @@ std::string hostPathFor(const std::string& dosName) {
         if (end == std::string::npos) end = name.size();
         const std::string part = name.substr(start, end - start);
         if (!part.empty()) {
-            const std::string matched = (part == "." || part == "..") ? part : matchInDirectory(directory, part);
+            const std::string matched =
+                (part == "." || part == "..") ? part : matchInDirectory(directory, part);
             if (!result.empty() && result.back() != '/') result += "/";
             result += matched;
             directory = result;
@@ -180,7 +191,7 @@ std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& han
     if (sharingRefuses(machine().files, path, mode)) return dos_error::kSharingViolation;
     const int fd = open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return failedHostCall(errno, path, Transfer::kOther);
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         return dos_error::kAccessDenied;  // DOS cannot open a directory or a device node as a file
@@ -193,7 +204,7 @@ std::uint16_t dosCreate(const std::string& name, DosHandle& handle) {
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kPathNotFound;
     const std::string path = hostPathFor(name);
-    struct stat info{};
+    struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
     if (sharingRefuses(machine().files, path, kOpenReadWrite)) return dos_error::kSharingViolation;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -202,7 +213,8 @@ std::uint16_t dosCreate(const std::string& name, DosHandle& handle) {
     return storeDescriptor(fd, kOpenReadWrite, handle);
 }
 
-std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count, std::uint16_t& done) {
+std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count,
+                      std::uint16_t& done) {
     spend(timing::kBiosCallNs);
     done = 0;
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
@@ -213,7 +225,8 @@ std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t coun
         const ssize_t n = read(fd, buffer + total, count - total);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kRead)) return error;
+            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kRead))
+                return error;
             break;
         }
         if (n == 0) break;
@@ -237,7 +250,8 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
             if (errno == EINTR) continue;
             // DOS reports a full disk as a short count, not as an error.
             if (errno == ENOSPC || errno == EDQUOT) break;
-            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kWrite)) return error;
+            if (const std::uint16_t error = failedHostCall(errno, "", Transfer::kWrite))
+                return error;
             break;
         }
         total += static_cast<std::size_t>(n);
@@ -274,7 +288,7 @@ std::uint16_t dosDelete(const std::string& name) {
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kFileNotFound;
     const std::string path = hostPathFor(name);
-    struct stat info{};
+    struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
     if (unlink(path.c_str()) != 0) return failedHostCall(errno, path, Transfer::kOther);
     noteFileDeleted(path);
@@ -286,7 +300,7 @@ std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     const int fd = descriptorOf(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) != 0) return failedHostCall(errno, "", Transfer::kOther);
     std::tm local{};
     const std::time_t seconds = info.st_mtime;

@@ -54,8 +54,8 @@ using DosHandle = std::uint16_t;
 // 5 upwards, as under DOS.
 struct DosFileTable {
     static constexpr std::size_t kHandles = 20;
-    std::array<int, kHandles> hostDescriptors{};  // -1: closed
-    std::array<std::uint8_t, kHandles> openModes{};  // access and sharing bits of each open
+    std::array<int, kHandles> hostDescriptors{};        // -1: closed
+    std::array<std::uint8_t, kHandles> openModes{};     // access and sharing bits of each open
     std::optional<std::uint8_t> injectedCriticalError;  // device error a coming call meets (tests)
     std::uint16_t callsBeforeInjectedError = 0;
     DosFileTable() { hostDescriptors.fill(-1); }
@@ -72,7 +72,8 @@ std::string hostPathFor(const std::string& dosName);
 std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle);
 // Creates or empties a file with normal attributes, open for reading and writing.
 std::uint16_t dosCreate(const std::string& name, DosHandle& handle);
-std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count, std::uint16_t& done);
+std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count,
+                      std::uint16_t& done);
 std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16_t count,
                        std::uint16_t& done);
 // Moves the file pointer to an absolute position.

@@ -40,7 +40,8 @@ void checkDos(std::uint16_t dosError) {
 std::string fatalReportLine(const FatalError& error) {
     std::string name = error.module();
     name.resize(8, ' ');
-    const std::uint16_t segment = std::uint16_t(0x1000 + (hash16(error.module(), 2166136261u) & 0x0FF0));
+    const std::uint16_t segment =
+        std::uint16_t(0x1000 + (hash16(error.module(), 2166136261u) & 0x0FF0));
     const std::uint16_t offset = std::uint16_t(hash16(error.message(), 2166136261u) & 0x7FFE);
     char address[10];
     std::snprintf(address, sizeof address, "%04X:%04X", segment, offset);

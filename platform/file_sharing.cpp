@@ -37,11 +37,11 @@ bool collide(std::uint8_t held, std::uint8_t asked) {
 }  // namespace
 
 bool sharingRefuses(const DosFileTable& files, const std::string& hostPath, std::uint8_t mode) {
-    struct stat wanted{};
+    struct stat wanted {};
     if (stat(hostPath.c_str(), &wanted) != 0) return false;
     for (std::size_t handle = 0; handle < files.hostDescriptors.size(); ++handle) {
         const int fd = files.hostDescriptors[handle];
-        struct stat held{};
+        struct stat held {};
         if (fd < 0 || fstat(fd, &held) != 0) continue;
         if (held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino &&
             collide(files.openModes[handle], mode)) {

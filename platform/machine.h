@@ -58,9 +58,9 @@ struct Tone {
 };
 
 struct Speaker {
-    std::deque<Tone> pending;     // queued, not yet sounding
+    std::deque<Tone> pending;  // queued, not yet sounding
     std::uint64_t busyUntilNs = 0;
-    std::deque<Tone> played;      // every tone that has started, for inspection
+    std::deque<Tone> played;  // every tone that has started, for inspection
 };
 
 // An OUT instruction as it went onto the I/O bus.
@@ -83,7 +83,8 @@ struct Machine {
     bool interruptsEnabled = true;
     std::uint8_t consoleAttribute = 0x07;  // console text output's current colours
     Host* host = nullptr;
-    std::vector<PortWrite>* portWriteLog = nullptr;  // when set, every OUT is appended (bus monitor)
+    std::vector<PortWrite>* portWriteLog =
+        nullptr;  // when set, every OUT is appended (bus monitor)
 };
 
 // The machine that the platform functions act on.

@@ -37,7 +37,8 @@ ScreenFrame captureScreen(const Machine& m) {
             ScreenFrame::Cell cell{' ', 0x07};
             if (r < rows && c < columns) {
                 const std::uint16_t offset = std::uint16_t(pageStart + (r * columns + c) * 2);
-                cell = {m.memory.read8(segment, offset), m.memory.read8(segment, std::uint16_t(offset + 1))};
+                cell = {m.memory.read8(segment, offset),
+                        m.memory.read8(segment, std::uint16_t(offset + 1))};
             }
             frame.cells[std::size_t(r * ScreenFrame::kColumns + c)] = cell;
         }

@@ -21,19 +21,19 @@ struct ScreenFrame {
     static constexpr int kRows = 25;
 
     struct Cell {
-        std::uint8_t character = ' ';  // code page 437
-        std::uint8_t attribute = 0x07; // fg bits 0-3, bg bits 4-6, blink bit 7
+        std::uint8_t character = ' ';   // code page 437
+        std::uint8_t attribute = 0x07;  // fg bits 0-3, bg bits 4-6, blink bit 7
         bool operator==(const Cell&) const = default;
     };
 
     std::array<Cell, kColumns * kRows> cells{};  // row by row from the top
-    std::array<Rgb, 16> colours{};              // text colour index -> RGB
-    bool textMode = true;        // false in a graphics mode: nothing to show
-    bool monochrome = false;     // mode 7: attributes mean intensity/underline
-    bool blinkEnabled = true;    // attribute bit 7 blinks instead of bright background
-    int cursorRow = 0;           // 0-based hardware cursor position on the screen
+    std::array<Rgb, 16> colours{};               // text colour index -> RGB
+    bool textMode = true;                        // false in a graphics mode: nothing to show
+    bool monochrome = false;                     // mode 7: attributes mean intensity/underline
+    bool blinkEnabled = true;  // attribute bit 7 blinks instead of bright background
+    int cursorRow = 0;         // 0-based hardware cursor position on the screen
     int cursorColumn = 0;
-    bool cursorVisible = true;   // cursor inside the visible page and not disabled
+    bool cursorVisible = true;  // cursor inside the visible page and not disabled
 
     const Cell& at(int row, int column) const { return cells[row * kColumns + column]; }
 };

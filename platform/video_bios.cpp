@@ -19,9 +19,15 @@ struct ModeInfo {
 
 ModeInfo infoFor(std::uint8_t mode) {
     switch (mode) {
-        case 0: case 1: return {40, 0x0800, true};
-        case 2: case 3: case 7: return {80, 0x1000, true};
-        case 4: case 5: case 0x0D: case 0x13: return {40, 0x4000, false};
+        case 0:
+        case 1: return {40, 0x0800, true};
+        case 2:
+        case 3:
+        case 7: return {80, 0x1000, true};
+        case 4:
+        case 5:
+        case 0x0D:
+        case 0x13: return {40, 0x4000, false};
         default: return {80, 0x4000, false};
     }
 }
@@ -45,7 +51,8 @@ bool isTextMode(const Machine& m) {
 // The hardware cursor follows the active page's BIOS cursor.
 void programHardwareCursor(Machine& m, std::uint8_t row, std::uint8_t column) {
     std::uint16_t columns = bdaByte(m, bda::kColumns);
-    std::uint16_t location = std::uint16_t(bdaWord(m, bda::kPageStart) / 2 + row * columns + column);
+    std::uint16_t location =
+        std::uint16_t(bdaWord(m, bda::kPageStart) / 2 + row * columns + column);
     m.crtc.registers[14] = std::uint8_t(location >> 8);
     m.crtc.registers[15] = std::uint8_t(location & 0xFF);
 }
@@ -54,7 +61,8 @@ void programHardwareCursor(Machine& m, std::uint8_t row, std::uint8_t column) {
 // piece: neither the 16-bit offset nor the 1 MiB address wraps inside them.
 // Otherwise nullptr, and the caller goes cell by cell through the wrapping
 // accessors.
-std::uint8_t* contiguousCells(Memory& memory, std::uint16_t segment, std::uint16_t offset, int cells) {
+std::uint8_t* contiguousCells(Memory& memory, std::uint16_t segment, std::uint16_t offset,
+                              int cells) {
     const std::uint32_t bytes = std::uint32_t(cells) * 2;
     const std::uint32_t start = Memory::linear(segment, offset);
     if (std::uint32_t(offset) + bytes > 0x10000u || start + bytes > Memory::kSize) return nullptr;
@@ -71,7 +79,8 @@ void blankCells(std::uint8_t* cells, int count, std::uint8_t fill) {
         pattern[2 * i + 1] = fill;
     }
     int c = 0;
-    for (; c + kPatternCells <= count; c += kPatternCells) std::memcpy(cells + 2 * c, pattern, sizeof pattern);
+    for (; c + kPatternCells <= count; c += kPatternCells)
+        std::memcpy(cells + 2 * c, pattern, sizeof pattern);
     for (; c < count; ++c) {
         cells[2 * c] = ' ';
         cells[2 * c + 1] = fill;
@@ -94,26 +103,31 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
     const int moved = (lines == 0 || lines >= height) ? height : lines;
 
     const std::uint16_t segment = segmentFor(m);
-    const std::uint16_t pageStart = std::uint16_t(bdaByte(m, bda::kActivePage) * bdaWord(m, bda::kPageSize));
+    const std::uint16_t pageStart =
+        std::uint16_t(bdaByte(m, bda::kActivePage) * bdaWord(m, bda::kPageSize));
     auto cellOffset = [&](int row, int column) {
         return std::uint16_t(pageStart + (row * columns + column) * 2);
     };
     auto copyRow = [&](int from, int to) {
         std::uint8_t* target = contiguousCells(m.memory, segment, cellOffset(to, left), width);
-        const std::uint8_t* source = contiguousCells(m.memory, segment, cellOffset(from, left), width);
+        const std::uint8_t* source =
+            contiguousCells(m.memory, segment, cellOffset(from, left), width);
         const std::size_t bytes = std::size_t(width) * 2;
         // Rows of an odd screen shape can overlap once offsets wrap; those
         // keep the cell-by-cell order.
-        if (target != nullptr && source != nullptr && (target + bytes <= source || source + bytes <= target)) {
+        if (target != nullptr && source != nullptr &&
+            (target + bytes <= source || source + bytes <= target)) {
             std::memcpy(target, source, bytes);
             return;
         }
         for (int c = left; c <= rightColumn; ++c) {
-            m.memory.write16(segment, cellOffset(to, c), m.memory.read16(segment, cellOffset(from, c)));
+            m.memory.write16(segment, cellOffset(to, c),
+                             m.memory.read16(segment, cellOffset(from, c)));
         }
     };
     auto blankRow = [&](int row) {
-        if (std::uint8_t* cells = contiguousCells(m.memory, segment, cellOffset(row, left), width)) {
+        if (std::uint8_t* cells =
+                contiguousCells(m.memory, segment, cellOffset(row, left), width)) {
             blankCells(cells, width, fill);
             return;
         }
@@ -125,8 +139,10 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
     // move as one block, as the row-by-row copy would move them.
     auto moveWholeRows = [&](int from, int to, int count) {
         if (width != columns || count <= 0) return false;
-        std::uint8_t* target = contiguousCells(m.memory, segment, cellOffset(to, 0), count * columns);
-        const std::uint8_t* source = contiguousCells(m.memory, segment, cellOffset(from, 0), count * columns);
+        std::uint8_t* target =
+            contiguousCells(m.memory, segment, cellOffset(to, 0), count * columns);
+        const std::uint8_t* source =
+            contiguousCells(m.memory, segment, cellOffset(from, 0), count * columns);
         if (target == nullptr || source == nullptr) return false;
         std::memmove(target, source, std::size_t(count) * std::size_t(columns) * 2);
         return true;
@@ -136,7 +152,8 @@ void scroll(bool up, std::uint8_t lines, std::uint8_t fill, std::uint8_t top, st
     // screen scrolls at each line end: the rows that stay move as one
     // block and the freed rows are blanked in one pass.
     if (width == columns) {
-        if (std::uint8_t* block = contiguousCells(m.memory, segment, cellOffset(top, 0), height * columns)) {
+        if (std::uint8_t* block =
+                contiguousCells(m.memory, segment, cellOffset(top, 0), height * columns)) {
             const std::size_t rowBytes = std::size_t(columns) * 2;
             const std::size_t keptBytes = std::size_t(kept) * rowBytes;
             const std::size_t movedBytes = std::size_t(moved) * rowBytes;
@@ -238,7 +255,8 @@ CursorPosition biosGetCursor(std::uint8_t page) {
     Machine& m = machine();
     spend(timing::kBiosCallNs);
     std::uint16_t position = bdaWord(m, std::uint16_t(bda::kCursorPositions + (page & 7) * 2));
-    return {std::uint8_t(position >> 8), std::uint8_t(position & 0xFF), bdaWord(m, bda::kCursorShape)};
+    return {std::uint8_t(position >> 8), std::uint8_t(position & 0xFF),
+            bdaWord(m, bda::kCursorShape)};
 }
 
 CellContents biosReadCell(std::uint8_t page) {

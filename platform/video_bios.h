@@ -25,9 +25,9 @@ VideoState biosGetVideoState();  // 0Fh
 void biosSetCursor(std::uint8_t page, std::uint8_t row, std::uint8_t column);  // 02h
 
 struct CursorPosition {
-    std::uint8_t row = 0;       // DH
-    std::uint8_t column = 0;    // DL
-    std::uint16_t shape = 0;    // CX
+    std::uint8_t row = 0;     // DH
+    std::uint8_t column = 0;  // DL
+    std::uint16_t shape = 0;  // CX
     std::uint16_t dx() const { return std::uint16_t((row << 8) | column); }
 };
 CursorPosition biosGetCursor(std::uint8_t page);  // 03h

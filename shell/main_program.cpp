@@ -19,9 +19,9 @@
 namespace {
 
 using pc::keys::code::kDown;
+using pc::keys::code::kEnter;
 using pc::keys::code::kEsc;
 using pc::keys::code::kUp;
-using pc::keys::code::kEnter;
 
 std::int16_t MainSelected = 1;
 std::int16_t MainSelectedRow = 0;

@@ -16,9 +16,18 @@ namespace {
 
 // The constant menu text list, in table order.
 constexpr std::array<std::string_view, 18> kMenuTexts = {
-    "Introduction", "  Reviews", "   Top 5", " Interview", "    Exit",
-    "Editorial", "Contest #1", "Member Listing",
-    "Neon Cathedral Pack", "Ashfall Collective 07", "Quiet Static", "Glasswork Anthology",
+    "Introduction",
+    "  Reviews",
+    "   Top 5",
+    " Interview",
+    "    Exit",
+    "Editorial",
+    "Contest #1",
+    "Member Listing",
+    "Neon Cathedral Pack",
+    "Ashfall Collective 07",
+    "Quiet Static",
+    "Glasswork Anthology",
     "Lowtide Dispatch #3",
     "Vektra - Hollow Sun      [9.7]",
     "Morrow - Tidewalker      [9.0]",
@@ -30,7 +39,8 @@ constexpr std::array<std::string_view, 18> kMenuTexts = {
 std::vector<std::string> fillTable(std::size_t& next, int count, int width) {
     std::vector<std::string> table(1);
     for (int i = 1; i <= count; ++i) {
-        const std::string_view text = next < kMenuTexts.size() ? kMenuTexts[next] : std::string_view{};
+        const std::string_view text =
+            next < kMenuTexts.size() ? kMenuTexts[next] : std::string_view{};
         ++next;
         table.push_back(PadMenuText(std::string(text), width));
     }

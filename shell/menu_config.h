@@ -6,26 +6,26 @@
 #include <vector>
 
 struct MenuConfigValues {
-    std::int16_t ReaderFirstRow;      // article reader's first text row
-    std::int16_t ReaderLastRow;       // article reader's last text row
-    std::int16_t MainCount;           // main-menu entries
-    std::int16_t IntroCount;          // introduction pop-up entries
-    std::int16_t ReviewsCount;        // reviews pop-up entries
-    std::int16_t TopFiveCount;        // top-five pop-up entries
-    std::int16_t MainRow;             // row of the first main-menu entry
-    std::int16_t MainColumn;          // column of every main-menu entry
-    std::int16_t MainWidth;           // width main-menu entries are filled to
-    std::int16_t MainHighlightFore;   // highlighted main-menu entry
+    std::int16_t ReaderFirstRow;     // article reader's first text row
+    std::int16_t ReaderLastRow;      // article reader's last text row
+    std::int16_t MainCount;          // main-menu entries
+    std::int16_t IntroCount;         // introduction pop-up entries
+    std::int16_t ReviewsCount;       // reviews pop-up entries
+    std::int16_t TopFiveCount;       // top-five pop-up entries
+    std::int16_t MainRow;            // row of the first main-menu entry
+    std::int16_t MainColumn;         // column of every main-menu entry
+    std::int16_t MainWidth;          // width main-menu entries are filled to
+    std::int16_t MainHighlightFore;  // highlighted main-menu entry
     std::int16_t MainHighlightBack;
-    std::int16_t MainNormalFore;      // other main-menu entries
+    std::int16_t MainNormalFore;  // other main-menu entries
     std::int16_t MainNormalBack;
-    std::int16_t PopupNormalFore;     // pop-up entries
+    std::int16_t PopupNormalFore;  // pop-up entries
     std::int16_t PopupNormalBack;
     std::int16_t PopupHighlightFore;  // highlighted pop-up entry
     std::int16_t PopupHighlightBack;
-    std::int16_t PopupWindowColour;   // pop-up window and two bevel corners
-    std::int16_t PopupLightColour;    // bevel's top and left edges
-    std::int16_t PopupDarkColour;     // bevel's bottom and right edges
+    std::int16_t PopupWindowColour;  // pop-up window and two bevel corners
+    std::int16_t PopupLightColour;   // bevel's top and left edges
+    std::int16_t PopupDarkColour;    // bevel's bottom and right edges
 };
 
 extern MenuConfigValues MenuConfig;

@@ -29,8 +29,8 @@ void MenuWindow(std::int16_t windowColour, std::int16_t cornerColour, std::int16
                 std::int16_t right) {
     // Foreground and background are the same colour, so the half-block frame
     // does not show and the window grows as one solid block.
-    OpenWindow(top, left, bottom, right, kHalfBlockFrame, windowColour, windowColour, kExplodeDelay, kNoShadow,
-               windowColour, "", kPage, kDirectWrite);
+    OpenWindow(top, left, bottom, right, kHalfBlockFrame, windowColour, windowColour, kExplodeDelay,
+               kNoShadow, windowColour, "", kPage, kDirectWrite);
 
     putBevelCell(top - 2, left - 2, kLowerHalf, lightColour);
     putBevelCell(top - 2, right + 2, kLowerHalf, cornerColour);

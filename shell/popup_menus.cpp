@@ -15,9 +15,9 @@
 namespace {
 
 using pc::keys::code::kDown;
+using pc::keys::code::kEnter;
 using pc::keys::code::kEsc;
 using pc::keys::code::kUp;
-using pc::keys::code::kEnter;
 
 constexpr int kEntryColumn = 26;
 constexpr std::int16_t kLeft = 25;
@@ -27,7 +27,7 @@ const char* const kSaveFile = "TEMP.TMP";
 struct PopupMenu {
     const std::vector<std::string>& entries;  // 1-based
     std::int16_t count;
-    std::vector<std::string> sectionKeys;     // 0-based: the key of entry i is sectionKeys[i - 1]
+    std::vector<std::string> sectionKeys;  // 0-based: the key of entry i is sectionKeys[i - 1]
     std::int16_t fileNumber;
 };
 
@@ -42,8 +42,8 @@ void runPopup(const PopupMenu& menu) {
     SaveScreen(kSaveFile);
     const std::int16_t top = std::int16_t(13 - PopupHalf(menu.count));
     const std::int16_t bottom = std::int16_t(top + menu.count - 1);
-    MenuWindow(MenuConfig.PopupWindowColour, MenuConfig.PopupWindowColour, MenuConfig.PopupLightColour,
-               MenuConfig.PopupDarkColour, top, bottom, kLeft, kRight);
+    MenuWindow(MenuConfig.PopupWindowColour, MenuConfig.PopupWindowColour,
+               MenuConfig.PopupLightColour, MenuConfig.PopupDarkColour, top, bottom, kLeft, kRight);
 
     const std::int16_t normalFore = MenuConfig.PopupNormalFore;
     const std::int16_t normalBack = MenuConfig.PopupNormalBack;
@@ -58,9 +58,7 @@ void runPopup(const PopupMenu& menu) {
 
     for (;;) {
         switch (pc::reduceKey(pc::waitForKey())) {
-            case kEsc:
-                RestoreScreen(kSaveFile);
-                return;
+            case kEsc: RestoreScreen(kSaveFile); return;
             case kUp:
                 writeEntry(menu, selected, selectedRow, normalFore, normalBack);
                 --selected;
@@ -84,7 +82,8 @@ void runPopup(const PopupMenu& menu) {
             case kEnter:
                 // The section's viewer puts the screen back itself.
                 if (std::size_t(selected) <= menu.sectionKeys.size()) {
-                    LoadSection(menu.sectionKeys[std::size_t(selected - 1)], SectionLineCount, menu.fileNumber);
+                    LoadSection(menu.sectionKeys[std::size_t(selected - 1)], SectionLineCount,
+                                menu.fileNumber);
                 }
                 break;
             default: break;
@@ -100,9 +99,7 @@ std::int16_t PopupHalf(std::int16_t count) {
     return half;
 }
 
-void ShowIntroMenu() {
-    runPopup({IntroMenuItems, MenuConfig.IntroCount, {"1", "8", "9"}, 1});
-}
+void ShowIntroMenu() { runPopup({IntroMenuItems, MenuConfig.IntroCount, {"1", "8", "9"}, 1}); }
 
 void ShowReviewsMenu() {
     runPopup({ReviewsMenuItems, MenuConfig.ReviewsCount, {"2", "3", "4", "5", "6"}, 1});

@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint8_t kCurtainFill = 0x07;
 constexpr int kWaitsPerPass = 25;
 
-void scrollWindow(bool down, std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
-                  std::int16_t lines) {
+void scrollWindow(bool down, std::int16_t top, std::int16_t left, std::int16_t bottom,
+                  std::int16_t right, std::int16_t lines) {
     const std::uint8_t page = pc::biosGetVideoState().page;
     const auto top0 = std::uint8_t(top - 1);
     const auto left0 = std::uint8_t(left - 1);
@@ -52,7 +52,8 @@ void CurtainClear() {
     const int lastRow = rows - 1;
     const int w = (columns + 1) / 4;
     auto strip = [&](int index) {
-        return std::pair<std::uint8_t, std::uint8_t>(std::uint8_t(index * w), std::uint8_t((index + 1) * w - 1));
+        return std::pair<std::uint8_t, std::uint8_t>(std::uint8_t(index * w),
+                                                     std::uint8_t((index + 1) * w - 1));
     };
     const auto bottom = std::uint8_t(lastRow);
     for (int pass = 0; pass <= lastRow; ++pass) {

@@ -49,7 +49,8 @@ void waitBeforeWrite(std::uint16_t segment) {
     pc::waitForStatus(kColourStatusPort, pc::kStatusBlanking | pc::kStatusVerticalRetrace, true);
 }
 
-void writeCell(std::uint16_t segment, std::uint16_t offset, std::uint8_t character, std::uint8_t attribute) {
+void writeCell(std::uint16_t segment, std::uint16_t offset, std::uint8_t character,
+               std::uint8_t attribute) {
     waitBeforeWrite(segment);
     pc::poke16(segment, offset, std::uint16_t(character | (attribute << 8)));
 }
@@ -89,7 +90,8 @@ void ShowImageChars(const std::uint8_t* image, std::int16_t screenOffset) {
     std::uint16_t lineStart = std::uint16_t(screenOffset);
     for (std::uint16_t row = 0; row < header.height && index < header.length; ++row) {
         std::uint16_t offset = lineStart;
-        for (std::uint16_t column = 0; column < header.width && index < header.length; ++column, ++index) {
+        for (std::uint16_t column = 0; column < header.width && index < header.length;
+             ++column, ++index) {
             writeCharacter(segment, offset, image[index]);
             offset = std::uint16_t(offset + 2);
         }

@@ -27,14 +27,16 @@ void SaveScreen(const std::string& name) {
     std::vector<std::uint8_t> bytes = {kMarker,
                                        std::uint8_t(pc::kColourTextSegment & 0xFF),
                                        std::uint8_t(pc::kColourTextSegment >> 8),
-                                       0, 0,
+                                       0,
+                                       0,
                                        std::uint8_t(kScreenBytes & 0xFF),
                                        std::uint8_t(kScreenBytes >> 8)};
     for (std::uint16_t offset = 0; offset < kScreenBytes; ++offset) {
         bytes.push_back(pc::peek8(pc::kColourTextSegment, offset));
     }
     std::uint16_t written = 0;
-    const std::uint16_t error = pc::dosWrite(handle, bytes.data(), std::uint16_t(bytes.size()), written);
+    const std::uint16_t error =
+        pc::dosWrite(handle, bytes.data(), std::uint16_t(bytes.size()), written);
     if (error != 0) {
         pc::dosClose(handle);
         pc::checkDos(error);

@@ -38,9 +38,7 @@ ColourLook monochromeColours(const pc::ScreenFrame& frame, std::uint8_t attribut
 
 }  // namespace
 
-bool blinkPhaseOn(std::uint64_t emulatedNs) {
-    return (emulatedNs / kBlinkHalfPeriodNs) % 2 == 0;
-}
+bool blinkPhaseOn(std::uint64_t emulatedNs) { return (emulatedNs / kBlinkHalfPeriodNs) % 2 == 0; }
 
 std::uint64_t nextBlinkToggle(std::uint64_t emulatedNs) {
     return (emulatedNs / kBlinkHalfPeriodNs + 1) * kBlinkHalfPeriodNs;

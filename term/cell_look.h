@@ -15,12 +15,12 @@ std::uint64_t nextBlinkToggle(std::uint64_t emulatedNs);
 
 // The monochrome adapter's reading of an attribute byte.
 struct MonochromeLook {
-    bool visible = true;          // foreground 0 on background 0 shows nothing
-    bool reverse = false;         // foreground 0 on background 7: dark on light
-    bool bright = false;          // intensity bit 3
-    bool underline = false;       // foreground 1 (not reversed)
+    bool visible = true;            // foreground 0 on background 0 shows nothing
+    bool reverse = false;           // foreground 0 on background 7: dark on light
+    bool bright = false;            // intensity bit 3
+    bool underline = false;         // foreground 1 (not reversed)
     bool brightBackground = false;  // bit 7 while blinking is switched off
-    bool blinks = false;          // bit 7 while blinking is switched on
+    bool blinks = false;            // bit 7 while blinking is switched on
 };
 MonochromeLook monochromeLook(std::uint8_t attribute, bool blinkEnabled);
 

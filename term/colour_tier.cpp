@@ -17,12 +17,14 @@ std::string environment(const char* name) {
 
 ColourTier chooseColourTier(const ColourTraits& traits) {
     if (!traits.noColor.empty()) return ColourTier::Monochrome;
-    if (traits.colorTerm == "truecolor" || traits.colorTerm == "24bit") return ColourTier::TrueColour;
+    if (traits.colorTerm == "truecolor" || traits.colorTerm == "24bit")
+        return ColourTier::TrueColour;
     if (traits.terminfoRgb) return ColourTier::TrueColour;
     if (traits.terminfoColours >= kPaletteSizeFor256) return ColourTier::Palette256;
     // A terminal without a terminfo entry is most likely a colour one; an
     // entry that admits no colours (a VT100) means it.
-    if (traits.terminfoFound && traits.terminfoColours < kFewestColours) return ColourTier::Monochrome;
+    if (traits.terminfoFound && traits.terminfoColours < kFewestColours)
+        return ColourTier::Monochrome;
     return ColourTier::Palette16;
 }
 

@@ -16,11 +16,11 @@ enum class ColourTier {
 
 // What the environment and the terminfo entry say about colour.
 struct ColourTraits {
-    std::string colorTerm;      // COLORTERM, "" when unset
-    std::string noColor;        // NO_COLOR, "" when unset
-    bool terminfoFound = false; // the entry for TERM could be loaded
-    bool terminfoRgb = false;   // the entry has the RGB or Tc flag
-    int terminfoColours = -1;   // its "colors" number; -1 when absent
+    std::string colorTerm;       // COLORTERM, "" when unset
+    std::string noColor;         // NO_COLOR, "" when unset
+    bool terminfoFound = false;  // the entry for TERM could be loaded
+    bool terminfoRgb = false;    // the entry has the RGB or Tc flag
+    int terminfoColours = -1;    // its "colors" number; -1 when absent
 };
 
 ColourTier chooseColourTier(const ColourTraits& traits);

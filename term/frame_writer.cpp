@@ -27,7 +27,8 @@ void appendCursorPosition(std::string& out, int row, int column) {
 bool drawsWithCurrentPen(const ShownCell& cell, const std::optional<Pen>& pen) {
     if (!pen) return false;
     if (cell.character != ' ' || cell.pen.underline) return *pen == cell.pen;
-    return pen->background == cell.pen.background && pen->reverse == cell.pen.reverse && !pen->underline;
+    return pen->background == cell.pen.background && pen->reverse == cell.pen.reverse &&
+           !pen->underline;
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ void FrameWriter::present(const pc::ScreenFrame& frame, bool blinkOn, std::strin
             }
             int lastChanged = column;
             for (int scan = column + 1;
-                 scan < pc::ScreenFrame::kColumns && scan - lastChanged <= kLargestGapResent + 1; ++scan) {
+                 scan < pc::ScreenFrame::kColumns && scan - lastChanged <= kLargestGapResent + 1;
+                 ++scan) {
                 if (changed(next, rowStart + scan)) lastChanged = scan;
             }
             appendRun(body, next, row, column, lastChanged, state);

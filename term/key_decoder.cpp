@@ -1,6 +1,5 @@
 #include "term/key_decoder.h"
 
-
 #include "platform/key_codes.h"
 #include "term/cp437_glyphs.h"
 
@@ -14,7 +13,9 @@ constexpr std::size_t kLongestSequence = 32;
 
 bool isParameterOrIntermediate(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool isFinal(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
-bool isLetter(std::uint8_t byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+bool isLetter(std::uint8_t byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
 
 // The first number of a parameter string ("1;5" gives 1); 0 when there is none.
 int firstParameter(std::string_view parameters) {
@@ -30,15 +31,25 @@ int firstParameter(std::string_view parameters) {
 // CSI n ~: the editing keys and F1-F10 of VT220-style terminals.
 std::optional<std::uint16_t> tildeKey(int number) {
     switch (number) {
-    case 1: case 7: return pc::keys::kHome;
-    case 2: return pc::keys::kInsert;
-    case 3: return pc::keys::kDelete;
-    case 4: case 8: return pc::keys::kEnd;
-    case 5: return pc::keys::kPageUp;
-    case 6: return pc::keys::kPageDown;
-    case 11: case 12: case 13: case 14: case 15: return pc::keys::functionKey(number - 10);
-    case 17: case 18: case 19: case 20: case 21: return pc::keys::functionKey(number - 11);
-    default: return std::nullopt;
+        case 1:
+        case 7: return pc::keys::kHome;
+        case 2: return pc::keys::kInsert;
+        case 3: return pc::keys::kDelete;
+        case 4:
+        case 8: return pc::keys::kEnd;
+        case 5: return pc::keys::kPageUp;
+        case 6: return pc::keys::kPageDown;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return pc::keys::functionKey(number - 10);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return pc::keys::functionKey(number - 11);
+        default: return std::nullopt;
     }
 }
 
@@ -46,23 +57,24 @@ std::optional<std::uint16_t> tildeKey(int number) {
 // PC's basic keyboard service has no codes for most of them either.
 std::optional<std::uint16_t> cursorOrFunctionKey(std::uint8_t final) {
     switch (final) {
-    case 'A': return pc::keys::kUp;
-    case 'B': return pc::keys::kDown;
-    case 'C': return pc::keys::kRight;
-    case 'D': return pc::keys::kLeft;
-    case 'H': return pc::keys::kHome;
-    case 'F': return pc::keys::kEnd;
-    case 'P': return pc::keys::functionKey(1);
-    case 'Q': return pc::keys::functionKey(2);
-    case 'R': return pc::keys::functionKey(3);
-    case 'S': return pc::keys::functionKey(4);
-    default: return std::nullopt;
+        case 'A': return pc::keys::kUp;
+        case 'B': return pc::keys::kDown;
+        case 'C': return pc::keys::kRight;
+        case 'D': return pc::keys::kLeft;
+        case 'H': return pc::keys::kHome;
+        case 'F': return pc::keys::kEnd;
+        case 'P': return pc::keys::functionKey(1);
+        case 'Q': return pc::keys::functionKey(2);
+        case 'R': return pc::keys::functionKey(3);
+        case 'S': return pc::keys::functionKey(4);
+        default: return std::nullopt;
     }
 }
 
 std::optional<std::uint16_t> csiKey(std::string_view parameters, std::uint8_t final) {
     // Private markers (<, =, >, ?) start mouse and status reports, never keys.
-    if (!parameters.empty() && parameters.front() >= '<' && parameters.front() <= '?') return std::nullopt;
+    if (!parameters.empty() && parameters.front() >= '<' && parameters.front() <= '?')
+        return std::nullopt;
     if (final == '~') return tildeKey(firstParameter(parameters));
     if (final == 'Z') return kShiftTab;
     return cursorOrFunctionKey(final);
@@ -96,27 +108,28 @@ void KeyDecoder::enter(State state) {
     }
 }
 
-void KeyDecoder::feed(std::string_view bytes, std::uint64_t nowNs, std::vector<std::uint16_t>& keys) {
+void KeyDecoder::feed(std::string_view bytes, std::uint64_t nowNs,
+                      std::vector<std::uint16_t>& keys) {
     expire(nowNs, keys);
     nowNs_ = nowNs;
     for (char c : bytes) {
         const auto byte = static_cast<std::uint8_t>(c);
         switch (state_) {
-        case State::Ground: ground(byte, keys); break;
-        case State::Escape: escape(byte, keys); break;
-        case State::Csi: csi(byte, keys); break;
-        case State::LinuxFunction: linuxFunction(byte, keys); break;
-        case State::Ss3: ss3(byte, keys); break;
-        case State::Utf8: utf8(byte, keys); break;
+            case State::Ground: ground(byte, keys); break;
+            case State::Escape: escape(byte, keys); break;
+            case State::Csi: csi(byte, keys); break;
+            case State::LinuxFunction: linuxFunction(byte, keys); break;
+            case State::Ss3: ss3(byte, keys); break;
+            case State::Utf8: utf8(byte, keys); break;
         }
     }
 }
 
 std::optional<std::uint64_t> KeyDecoder::deadline() const {
     switch (state_) {
-    case State::Ground: return std::nullopt;
-    case State::Escape: return stateSinceNs_ + kLoneEscapeNs;
-    default: return stateSinceNs_ + kUnfinishedSequenceNs;
+        case State::Ground: return std::nullopt;
+        case State::Escape: return stateSinceNs_ + kLoneEscapeNs;
+        default: return stateSinceNs_ + kUnfinishedSequenceNs;
     }
 }
 
@@ -129,19 +142,21 @@ void KeyDecoder::expire(std::uint64_t nowNs, std::vector<std::uint16_t>& keys) {
 
 void KeyDecoder::ground(std::uint8_t byte, std::vector<std::uint16_t>& keys) {
     switch (byte) {
-    case kEsc: enter(State::Escape); break;
-    case '\r': case '\n': keys.push_back(pc::keys::kEnter); break;  // Enter, whatever ICRNL did
-    case kDel: case '\b': keys.push_back(pc::keys::kBackspace); break;
-    case '\t': keys.push_back(pc::keys::kTab); break;
-    default:
-        if (byte < 0x80) {
-            keys.push_back(pc::keys::forCharacter(byte));
-        } else if (utf8Input_) {
-            startUtf8(byte);
-        } else {
-            typedCodePoint(byte, keys);  // ISO 8859-1: the byte is the code point
-        }
-        break;
+        case kEsc: enter(State::Escape); break;
+        case '\r':
+        case '\n': keys.push_back(pc::keys::kEnter); break;  // Enter, whatever ICRNL did
+        case kDel:
+        case '\b': keys.push_back(pc::keys::kBackspace); break;
+        case '\t': keys.push_back(pc::keys::kTab); break;
+        default:
+            if (byte < 0x80) {
+                keys.push_back(pc::keys::forCharacter(byte));
+            } else if (utf8Input_) {
+                startUtf8(byte);
+            } else {
+                typedCodePoint(byte, keys);  // ISO 8859-1: the byte is the code point
+            }
+            break;
     }
 }
 
@@ -238,7 +253,8 @@ void KeyDecoder::utf8(std::uint8_t byte, std::vector<std::uint16_t>& keys) {
 void KeyDecoder::typedCodePoint(char32_t codePoint, std::vector<std::uint16_t>& keys) {
     // A character that the PC keyboard has no key for arrives as an Alt+keypad
     // code would: the character with scan code 0.
-    if (const std::optional<std::uint8_t> code = cp437FromCodePoint(codePoint)) keys.push_back(*code);
+    if (const std::optional<std::uint8_t> code = cp437FromCodePoint(codePoint))
+        keys.push_back(*code);
 }
 
 }  // namespace term

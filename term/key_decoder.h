@@ -57,10 +57,10 @@ private:
     State state_ = State::Ground;
     std::uint64_t stateSinceNs_ = 0;
     std::uint64_t nowNs_ = 0;
-    std::string sequence_;      // parameter and intermediate bytes of a CSI or SS3
-    bool overlong_ = false;     // the sequence outgrew any key's
-    char32_t codePoint_ = 0;    // UTF-8 character being assembled
-    int continuationBytes_ = 0; // still to come
+    std::string sequence_;       // parameter and intermediate bytes of a CSI or SS3
+    bool overlong_ = false;      // the sequence outgrew any key's
+    char32_t codePoint_ = 0;     // UTF-8 character being assembled
+    int continuationBytes_ = 0;  // still to come
 };
 
 }  // namespace term

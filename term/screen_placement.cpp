@@ -48,8 +48,9 @@ Placement placeScreen(int rows, int columns) {
 }
 
 std::string sizeNotice(int rows, int columns, bool utf8) {
-    const std::string text = "Taravelle needs a terminal of at least 80 x 25 " + std::string(1, kDashPlaceholder) +
-                             " this one is " + std::to_string(columns) + " x " + std::to_string(rows);
+    const std::string text = "Taravelle needs a terminal of at least 80 x 25 " +
+                             std::string(1, kDashPlaceholder) + " this one is " +
+                             std::to_string(columns) + " x " + std::to_string(rows);
     const std::string dash = utf8 ? "\u2014" : "-";
     const std::vector<std::string> lines = wrap(text, columns);
     std::string out = "\x1b[0m\x1b[H\x1b[2J";

@@ -8,19 +8,17 @@ namespace {
 
 std::uint32_t tierColour(pc::Rgb colour, ColourTier tier) {
     switch (tier) {
-    case ColourTier::TrueColour:
-        return (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
-    case ColourTier::Palette256:
-        return nearestOf256(colour);
-    case ColourTier::Palette16:
-        return nearestOf16(colour);
-    case ColourTier::Monochrome:
-        break;
+        case ColourTier::TrueColour:
+            return (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+        case ColourTier::Palette256: return nearestOf256(colour);
+        case ColourTier::Palette16: return nearestOf16(colour);
+        case ColourTier::Monochrome: break;
     }
     return 0;
 }
 
-ShownCell monochromeCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell, bool blinkOn) {
+ShownCell monochromeCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
+                         bool blinkOn) {
     const MonochromeLook look = monochromeLook(cell.attribute, frame.blinkEnabled);
     ShownCell shown;
     shown.pen.reverse = look.reverse;
@@ -32,8 +30,8 @@ ShownCell monochromeCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Ce
     return shown;
 }
 
-ShownCell colourCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell, ColourTier tier,
-                     bool blinkOn) {
+ShownCell colourCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
+                     ColourTier tier, bool blinkOn) {
     const ColourLook look = colourLook(frame, cell.attribute, blinkOn);
     ShownCell shown;
     shown.pen.background = tierColour(look.background, tier);
@@ -49,8 +47,8 @@ ShownCell colourCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& 
 // Cells that draw nothing but their background look alike whatever their
 // character and foreground, so they compare equal.
 ShownCell withoutInvisibleDetail(ShownCell shown, ColourTier tier) {
-    const bool glyphInBackground = tier != ColourTier::Monochrome &&
-                                   shown.pen.foreground == shown.pen.background;
+    const bool glyphInBackground =
+        tier != ColourTier::Monochrome && shown.pen.foreground == shown.pen.background;
     if ((isBlankGlyph(shown.character) || glyphInBackground) && !shown.pen.underline) {
         shown.character = ' ';
         shown.pen.foreground = shown.pen.background;
@@ -72,41 +70,44 @@ constexpr unsigned kBasicBackground = 40;
 constexpr unsigned kBrightForeground = 90;
 constexpr unsigned kBrightBackground = 100;
 
-void appendColour(std::string& out, bool& first, std::uint32_t colour, bool background, ColourTier tier) {
+void appendColour(std::string& out, bool& first, std::uint32_t colour, bool background,
+                  ColourTier tier) {
     switch (tier) {
-    case ColourTier::TrueColour:
-        appendParameter(out, first, background ? 48 : 38);
-        appendParameter(out, first, 2);
-        appendParameter(out, first, (colour >> 16) & 0xFF);
-        appendParameter(out, first, (colour >> 8) & 0xFF);
-        appendParameter(out, first, colour & 0xFF);
-        break;
-    case ColourTier::Palette256:
-        appendParameter(out, first, background ? 48 : 38);
-        appendParameter(out, first, 5);
-        appendParameter(out, first, colour);
-        break;
-    case ColourTier::Palette16:
-        if (colour < 8) {
-            appendParameter(out, first, (background ? kBasicBackground : kBasicForeground) + colour);
-        } else {
-            appendParameter(out, first, (background ? kBrightBackground : kBrightForeground) + colour - 8);
-        }
-        break;
-    case ColourTier::Monochrome:
-        break;
+        case ColourTier::TrueColour:
+            appendParameter(out, first, background ? 48 : 38);
+            appendParameter(out, first, 2);
+            appendParameter(out, first, (colour >> 16) & 0xFF);
+            appendParameter(out, first, (colour >> 8) & 0xFF);
+            appendParameter(out, first, colour & 0xFF);
+            break;
+        case ColourTier::Palette256:
+            appendParameter(out, first, background ? 48 : 38);
+            appendParameter(out, first, 5);
+            appendParameter(out, first, colour);
+            break;
+        case ColourTier::Palette16:
+            if (colour < 8) {
+                appendParameter(out, first,
+                                (background ? kBasicBackground : kBasicForeground) + colour);
+            } else {
+                appendParameter(out, first,
+                                (background ? kBrightBackground : kBrightForeground) + colour - 8);
+            }
+            break;
+        case ColourTier::Monochrome: break;
     }
 }
 
 }  // namespace
 
-ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell, ColourTier tier,
-                    bool blinkOn) {
+ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
+                    ColourTier tier, bool blinkOn) {
     // Outside text modes the adapter shows pixels that a terminal cannot.
     const pc::ScreenFrame::Cell blank{' ', 0x00};
     const pc::ScreenFrame::Cell& source = frame.textMode ? cell : blank;
-    const ShownCell shown = tier == ColourTier::Monochrome ? monochromeCell(frame, source, blinkOn)
-                                                           : colourCell(frame, source, tier, blinkOn);
+    const ShownCell shown = tier == ColourTier::Monochrome
+                                ? monochromeCell(frame, source, blinkOn)
+                                : colourCell(frame, source, tier, blinkOn);
     return withoutInvisibleDetail(shown, tier);
 }
 

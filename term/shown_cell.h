@@ -15,9 +15,9 @@ namespace term {
 struct Pen {
     std::uint32_t foreground = 0;  // 0xRRGGBB in 24-bit colour, else a palette index
     std::uint32_t background = 0;
-    bool bright = false;           // monochrome tier: SGR 1
-    bool underline = false;        // SGR 4
-    bool reverse = false;          // monochrome tier: SGR 7
+    bool bright = false;     // monochrome tier: SGR 1
+    bool underline = false;  // SGR 4
+    bool reverse = false;    // monochrome tier: SGR 7
     bool operator==(const Pen&) const = default;
 };
 
@@ -27,8 +27,8 @@ struct ShownCell {
     bool operator==(const ShownCell&) const = default;
 };
 
-ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell, ColourTier tier,
-                    bool blinkOn);
+ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
+                    ColourTier tier, bool blinkOn);
 
 // Appends the SGR sequence that changes the terminal's pen from `previous`
 // (none: unknown) to `next`.

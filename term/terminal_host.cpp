@@ -54,7 +54,8 @@ void sleepUntil(std::uint64_t wallNs) {
 bool localeIsUtf8() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    return codeset != nullptr &&
+           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ std::unique_ptr<TerminalHost> TerminalHost::open() { return openOn(STDIN_FILENO,
 
 std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
     if (!isatty(inputFd) || !isatty(outputFd)) {
-        throw std::runtime_error("Taravelle needs a terminal: standard input and output must not be redirected");
+        throw std::runtime_error(
+            "Taravelle needs a terminal: standard input and output must not be redirected");
     }
     const terminfo_entry::Capabilities terminfo = terminfo_entry::read(outputFd);
     const ColourTier tier = chooseColourTier(readColourTraits(terminfo));
@@ -71,12 +73,14 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
     // Without an entry, assume the bell that nearly every terminal has.
     std::string bell = terminfo.found ? terminfo.bell : std::string("\a");
     session::open(inputFd, outputFd);
-    std::unique_ptr<TerminalHost> host(new TerminalHost(inputFd, outputFd, tier, glyphs, std::move(bell)));
+    std::unique_ptr<TerminalHost> host(
+        new TerminalHost(inputFd, outputFd, tier, glyphs, std::move(bell)));
     host->layOut();
     return host;
 }
 
-TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs, std::string bell)
+TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
+                           std::string bell)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       bell_(std::move(bell)),
@@ -205,24 +209,29 @@ void TerminalHost::present(const pc::Machine& machine) {
     send(out);
 }
 
-std::optional<std::uint64_t> TerminalHost::wakeTimeFor(const pc::Machine& machine,
-                                                       std::optional<std::uint64_t> deadlineNs) const {
+std::optional<std::uint64_t> TerminalHost::wakeTimeFor(
+    const pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) const {
     std::optional<std::uint64_t> wake;
-    const auto atLatest = [&wake](std::uint64_t wallNs) { wake = wake ? std::min(*wake, wallNs) : wallNs; };
+    const auto atLatest = [&wake](std::uint64_t wallNs) {
+        wake = wake ? std::min(*wake, wallNs) : wallNs;
+    };
     if (deadlineNs) atLatest(pacer_.wallAt(*deadlineNs));
     if (fits_ && blinkVisible_) atLatest(pacer_.wallAt(nextBlinkToggle(machine.clock.nowNs)));
-    if (const std::optional<std::uint64_t> keyDeadline = decoder_.deadline()) atLatest(*keyDeadline);
+    if (const std::optional<std::uint64_t> keyDeadline = decoder_.deadline())
+        atLatest(*keyDeadline);
     return wake;
 }
 
 void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
-    std::array<pollfd, 2> watched = {{{inputFd_, POLLIN, 0}, {session::wakeDescriptor(), POLLIN, 0}}};
+    std::array<pollfd, 2> watched = {
+        {{inputFd_, POLLIN, 0}, {session::wakeDescriptor(), POLLIN, 0}}};
     timespec timeout{};
     if (wakeWallNs) {
         const std::uint64_t now = wallNow();
         timeout = timespecOf(*wakeWallNs > now ? *wakeWallNs - now : 0);
     }
-    const int ready = ppoll(watched.data(), watched.size(), wakeWallNs ? &timeout : nullptr, nullptr);
+    const int ready =
+        ppoll(watched.data(), watched.size(), wakeWallNs ? &timeout : nullptr, nullptr);
     if (ready > 0 && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
         session::endAfterHangUp();
     }

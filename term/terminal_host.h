@@ -60,7 +60,7 @@ private:
 
     int inputFd_;
     int outputFd_;
-    std::string bell_;           // "" when the terminal has no bell
+    std::string bell_;  // "" when the terminal has no bell
     FrameWriter writer_;
     KeyDecoder decoder_;
     RealTimePacer pacer_;

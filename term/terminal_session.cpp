@@ -20,19 +20,20 @@ namespace {
 // The alternate screen, cursor hidden, autowrap off, cleared.
 constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b(B\x1b[0m\x1b[H\x1b[2J";
 // CAN first: it cancels an escape sequence that a signal cut in two.
-constexpr std::string_view kLeaveScreen = "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveScreen =
+    "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Signals that end the program: it gives the terminal back, removes its
 // screen save files, then dies of the signal as it would have.
-constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE,
-                                                SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT};
+constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
+                                                SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
 constexpr std::array<int, 3> kAttentionSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 
 // Everything the handlers touch: plain data set up before they are installed.
 struct State {
     volatile sig_atomic_t open = 0;
-    volatile sig_atomic_t takenOver = 0;  // the terminal is in our modes now
-    volatile sig_atomic_t handedBack = 0; // another program has the terminal
+    volatile sig_atomic_t takenOver = 0;   // the terminal is in our modes now
+    volatile sig_atomic_t handedBack = 0;  // another program has the terminal
     // Counted by the handlers, only read elsewhere, so no event is lost.
     volatile sig_atomic_t resizes = 0;
     volatile sig_atomic_t resumes = 0;
@@ -102,24 +103,23 @@ void installAttentionHandler(int signal);
 void onAttentionSignal(int signal) {
     const int savedErrno = errno;
     switch (signal) {
-    case SIGTSTP:  // Ctrl-Z: stop with the terminal in its own modes
-        giveBackNow(TCSANOW);
-        dieOf(SIGTSTP);  // stops here until continued
-        installAttentionHandler(SIGTSTP);
-        break;
-    case SIGCONT:
-        if (!state.handedBack) {
-            takeOverNow();
-            state.resumes = state.resumes + 1;
-        }
-        wake();
-        break;
-    case SIGWINCH:
-        state.resizes = state.resizes + 1;
-        wake();
-        break;
-    default:
-        break;
+        case SIGTSTP:  // Ctrl-Z: stop with the terminal in its own modes
+            giveBackNow(TCSANOW);
+            dieOf(SIGTSTP);  // stops here until continued
+            installAttentionHandler(SIGTSTP);
+            break;
+        case SIGCONT:
+            if (!state.handedBack) {
+                takeOverNow();
+                state.resumes = state.resumes + 1;
+            }
+            wake();
+            break;
+        case SIGWINCH:
+            state.resizes = state.resizes + 1;
+            wake();
+            break;
+        default: break;
     }
     errno = savedErrno;
 }
@@ -190,12 +190,15 @@ void giveBackThenTerminate() {
 void open(int inputFd, int outputFd) {
     if (state.open) throw std::runtime_error("the terminal is already in use");
     if (!isatty(inputFd) || !isatty(outputFd)) {
-        throw std::runtime_error("Taravelle needs a terminal: standard input and output must not be redirected");
+        throw std::runtime_error(
+            "Taravelle needs a terminal: standard input and output must not be redirected");
     }
     termios saved{};
-    if (tcgetattr(inputFd, &saved) != 0) throw std::runtime_error("cannot read the terminal's modes");
+    if (tcgetattr(inputFd, &saved) != 0)
+        throw std::runtime_error("cannot read the terminal's modes");
     int wakePipe[2];
-    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe");
+    if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot create a pipe");
     state.inputFd = inputFd;
     state.outputFd = outputFd;
     state.wakeRead = wakePipe[0];

@@ -22,7 +22,8 @@ Capabilities read(int fd) {
     if (setupterm(nullptr, fd, &status) != OK || status != 1) return {};
     const int colours = tigetnum(const_cast<char*>("colors"));
     // Built by position: <term.h> makes the capability names macros.
-    const Capabilities capabilities{true, flag("RGB") || flag("Tc"), colours >= 0 ? colours : -1, text("bel")};
+    const Capabilities capabilities{true, flag("RGB") || flag("Tc"), colours >= 0 ? colours : -1,
+                                    text("bel")};
     // Everything needed has been copied: the loaded entry can go.
     del_curterm(cur_term);
     set_curterm(previous);

@@ -34,6 +34,7 @@ void LoadPaletteFile(std::string& fileName, std::int16_t& status) {
     // The record holds only the red and green of entry 255; the DAC commits
     // an entry with its blue, so entry 255 keeps the colour it had.
     tpal::selectFirstDacEntry();
-    for (std::size_t i = tpal::kMarkBytes; i < record.size(); ++i) pc::outPort(pc::kDacDataPort, record[i]);
+    for (std::size_t i = tpal::kMarkBytes; i < record.size(); ++i)
+        pc::outPort(pc::kDacDataPort, record[i]);
     InitTPALDriver();
 }

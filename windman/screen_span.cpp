@@ -19,9 +19,12 @@ void printOnScreen(int row, int column, int length, const std::function<std::uin
     for (int onScreen = firstColumn; onScreen <= lastColumn; ++onScreen) {
         text += static_cast<char>(cellAt(onScreen - column));
     }
-    FastPrint(text, std::int16_t(row), std::int16_t(firstColumn), attribute, target.page, target.directWrite);
+    FastPrint(text, std::int16_t(row), std::int16_t(firstColumn), attribute, target.page,
+              target.directWrite);
 }
 
-RowSpan rowsOnScreen(int first, int last) { return {std::max(first, 1), std::min(last, kScreenRows)}; }
+RowSpan rowsOnScreen(int first, int last) {
+    return {std::max(first, 1), std::min(last, kScreenRows)};
+}
 
 }  // namespace windman

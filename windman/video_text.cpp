@@ -55,8 +55,8 @@ void FillAttribute(std::int16_t top, std::int16_t left, std::int16_t bottom, std
     }
 }
 
-void FastPrint(const std::string& text, std::int16_t row, std::int16_t column, std::int16_t attribute,
-               std::int16_t page, std::int16_t directWrite) {
+void FastPrint(const std::string& text, std::int16_t row, std::int16_t column,
+               std::int16_t attribute, std::int16_t page, std::int16_t directWrite) {
     pc::ModuleScope scope("WINDMAN");
     if (text.empty()) return;
 
@@ -76,7 +76,8 @@ void FastPrint(const std::string& text, std::int16_t row, std::int16_t column, s
     for (long i = skipped; i < end; ++i) {
         const long offset = pageStart + (firstCell + i) * 2;
         if (!windman::cellInTextMemory(offset)) continue;
-        const auto cell = std::uint16_t(attributeHigh | static_cast<unsigned char>(text[std::size_t(i)]));
+        const auto cell =
+            std::uint16_t(attributeHigh | static_cast<unsigned char>(text[std::size_t(i)]));
         if (writesAtOnce(directWrite)) {
             pc::poke16(adapter.segment, std::uint16_t(offset), cell);
         } else {

@@ -21,5 +21,5 @@ void FillAttribute(std::int16_t top, std::int16_t left, std::int16_t bottom, std
 // the next row at the end of one, with the screen's column count and page
 // size from the BIOS data area. Cells before the first or after the last cell
 // of the 25-row page are not written. A monochrome adapter uses page 0.
-void FastPrint(const std::string& text, std::int16_t row, std::int16_t column, std::int16_t attribute,
-               std::int16_t page, std::int16_t directWrite);
+void FastPrint(const std::string& text, std::int16_t row, std::int16_t column,
+               std::int16_t attribute, std::int16_t page, std::int16_t directWrite);

@@ -32,8 +32,9 @@ void drawTopLine(const WindowRect& r, const WindowLook& look, const FrameCharact
     const LineCharacters line{frame.topLeft, frame.topEdge, frame.topRight};
     const bool titled = !look.title.empty() && length >= kShortestTitledLine;
     if (!titled) {
-        printOnScreen(r.top - 1, r.left - 1, length, [&](int k) { return lineCell(line, length, k); },
-                      look.windowAttribute, look.target);
+        printOnScreen(
+            r.top - 1, r.left - 1, length, [&](int k) { return lineCell(line, length, k); },
+            look.windowAttribute, look.target);
         return;
     }
     // The title is cut to leave room for the corners and brackets; the
@@ -47,9 +48,10 @@ void drawTopLine(const WindowRect& r, const WindowLook& look, const FrameCharact
         return lineCell(line, length, k);
     };
     printOnScreen(r.top - 1, r.left - 1, length, titledCell, look.windowAttribute, look.target);
-    printOnScreen(r.top - 1, r.left + 1, int(cut.size()),
-                  [&](int k) { return static_cast<std::uint8_t>(cut[std::size_t(k)]); }, look.titleAttribute,
-                  look.target);
+    printOnScreen(
+        r.top - 1, r.left + 1, int(cut.size()),
+        [&](int k) { return static_cast<std::uint8_t>(cut[std::size_t(k)]); }, look.titleAttribute,
+        look.target);
 }
 
 }  // namespace
@@ -62,13 +64,15 @@ void drawWindow(const WindowRect& r, const WindowLook& look) {
     const LineCharacters middle{frame.leftEdge, kBlank, frame.rightEdge};
     const RowSpan rows = rowsOnScreen(r.top, r.bottom);
     for (int row = rows.first; row <= rows.last; ++row) {
-        printOnScreen(row, r.left - 1, length, [&](int k) { return lineCell(middle, length, k); },
-                      look.windowAttribute, look.target);
+        printOnScreen(
+            row, r.left - 1, length, [&](int k) { return lineCell(middle, length, k); },
+            look.windowAttribute, look.target);
     }
 
     const LineCharacters bottom{frame.bottomLeft, frame.bottomEdge, frame.bottomRight};
-    printOnScreen(r.bottom + 1, r.left - 1, length, [&](int k) { return lineCell(bottom, length, k); },
-                  look.windowAttribute, look.target);
+    printOnScreen(
+        r.bottom + 1, r.left - 1, length, [&](int k) { return lineCell(bottom, length, k); },
+        look.windowAttribute, look.target);
 
     drawShadow(r, look.shadow, look.target);
 }

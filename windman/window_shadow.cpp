@@ -16,8 +16,10 @@ constexpr std::int16_t kDarkGrey = 0x08;
 // screen, where the fill is cut away anyway.
 std::int16_t edge(int value) { return std::int16_t(std::clamp(value, -32768, 32767)); }
 
-void darken(int top, int left, int bottom, int right, std::int16_t attribute, const VideoTarget& target) {
-    FillAttribute(edge(top), edge(left), edge(bottom), edge(right), attribute, target.page, target.directWrite);
+void darken(int top, int left, int bottom, int right, std::int16_t attribute,
+            const VideoTarget& target) {
+    FillAttribute(edge(top), edge(left), edge(bottom), edge(right), attribute, target.page,
+                  target.directWrite);
 }
 
 void shadeCharacters(const WindowRect& r, std::int16_t attribute, const VideoTarget& target) {

@@ -13,7 +13,11 @@ constexpr Window kBelowHeader{1, 4, 80, 25};
 const EngineCase kCursorCases[] = {
     {"PositionRowAndColumn", kFullScreen, {ESC "[5;10HX"}, {5, 11}, {{5, 10, "X", 0x07}}},
     {"PositionWithLowerCaseF", kFullScreen, {ESC "[5;10fX"}, {5, 11}, {{5, 10, "X", 0x07}}},
-    {"PositionCountsFromWindowCorner", kBelowHeader, {ESC "[5;10HX"}, {8, 11}, {{8, 10, "X", 0x07}}},
+    {"PositionCountsFromWindowCorner",
+     kBelowHeader,
+     {ESC "[5;10HX"},
+     {8, 11},
+     {{8, 10, "X", 0x07}}},
     {"PositionInsideInnerWindow", kInner, {ESC "[2;3HX"}, {7, 14}, {{7, 13, "X", 0x07}}},
     {"PositionCutAtScreenEdges", kFullScreen, {ESC "[99;99H"}, {25, 80}, {}},
     {"PositionCutAtWindowEdges", kInner, {ESC "[99;99H"}, {20, 40}, {}},
@@ -30,10 +34,17 @@ const EngineCase kCursorCases[] = {
     {"ForwardStopsAtWindowRight", kInner, {ESC "[200C"}, {6, 40}, {}},
     {"BackByCount", kFullScreen, {ESC "[1;50H" ESC "[5DX"}, {1, 46}, {{1, 45, "X", 0x07}}},
     {"BackStopsAtWindowLeft", kInner, {ESC "[1;20H" ESC "[99D"}, {6, 11}, {}},
-    {"RestoreReturnsToSaved", kFullScreen, {ESC "[5;6H" ESC "[s" ESC "[10;10H" ESC "[uX"}, {5, 7},
+    {"RestoreReturnsToSaved",
+     kFullScreen,
+     {ESC "[5;6H" ESC "[s" ESC "[10;10H" ESC "[uX"},
+     {5, 7},
      {{5, 6, "X", 0x07}}},
     {"RestoreWithoutSaveGoesToWindowCorner", kInner, {ESC "[9;9H" ESC "[u"}, {6, 11}, {}},
-    {"SaveAndRestoreIgnoreParameters", kFullScreen, {ESC "[5;6H" ESC "[3s" ESC "[H" ESC "[7;7u"}, {5, 6}, {}},
+    {"SaveAndRestoreIgnoreParameters",
+     kFullScreen,
+     {ESC "[5;6H" ESC "[3s" ESC "[H" ESC "[7;7u"},
+     {5, 6},
+     {}},
 };
 
 class CursorMovementTest : public EngineCaseTest {};

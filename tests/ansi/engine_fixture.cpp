@@ -56,7 +56,8 @@ void EngineTest::fillRow(int row, char ch, std::uint8_t attribute) {
 
 void EngineTest::setWindow(const Window& window) {
     AnsiSetWindow(-1, static_cast<std::int16_t>(window.left), static_cast<std::int16_t>(window.top),
-                  static_cast<std::int16_t>(window.right), static_cast<std::int16_t>(window.bottom));
+                  static_cast<std::int16_t>(window.right),
+                  static_cast<std::int16_t>(window.bottom));
 }
 
 void EngineTest::runCase(const EngineCase& engineCase) {

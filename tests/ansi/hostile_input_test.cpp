@@ -19,7 +19,8 @@ constexpr std::uint32_t kVideoStart = 0xB8000;
 constexpr std::uint32_t kVideoEnd = 0xC0000;
 
 std::uint8_t randomByte(std::mt19937& random) {
-    static const std::string kInteresting = "\x1b\x1b\x1b[[[;;0123456789HfABCDsuJKmnMF\x0e\r\n\b\t\x0c\x07";
+    static const std::string kInteresting =
+        "\x1b\x1b\x1b[[[;;0123456789HfABCDsuJKmnMF\x0e\r\n\b\t\x0c\x07";
     if (random() % 3 == 0) return static_cast<std::uint8_t>(random());
     return static_cast<std::uint8_t>(kInteresting[random() % kInteresting.size()]);
 }
@@ -34,13 +35,17 @@ std::int16_t randomCoordinate(std::mt19937& random) {
 
 ::testing::AssertionResult cursorInWindow() {
     const AnsiStateRecord& s = AnsiState;
-    if (s.CursorCol < s.WinLeft || s.CursorCol > s.WinRight || s.CursorRow < s.WinTop || s.CursorRow > s.WinBottom) {
-        return ::testing::AssertionFailure() << "cursor " << s.CursorRow << "," << s.CursorCol << " outside "
-                                             << s.WinTop << "," << s.WinLeft << "-" << s.WinBottom << "," << s.WinRight;
+    if (s.CursorCol < s.WinLeft || s.CursorCol > s.WinRight || s.CursorRow < s.WinTop ||
+        s.CursorRow > s.WinBottom) {
+        return ::testing::AssertionFailure()
+               << "cursor " << s.CursorRow << "," << s.CursorCol << " outside " << s.WinTop << ","
+               << s.WinLeft << "-" << s.WinBottom << "," << s.WinRight;
     }
-    const int expected = (s.CursorRow - 1) * s.BytesPerRow + 2 * (s.CursorCol - 1) + static_cast<std::uint16_t>(s.PageOffset);
+    const int expected = (s.CursorRow - 1) * s.BytesPerRow + 2 * (s.CursorCol - 1) +
+                         static_cast<std::uint16_t>(s.PageOffset);
     if (static_cast<std::uint16_t>(s.CellOffset) != static_cast<std::uint16_t>(expected)) {
-        return ::testing::AssertionFailure() << "cell offset " << s.CellOffset << " not on the cursor";
+        return ::testing::AssertionFailure()
+               << "cell offset " << s.CellOffset << " not on the cursor";
     }
     return ::testing::AssertionSuccess();
 }
@@ -51,8 +56,8 @@ TEST_F(EngineTest, RandomInputKeepsCursorInWindow) {
     const std::vector<std::uint8_t> before(memory.begin(), memory.end());
     for (int round = 0; round < 300; ++round) {
         const auto page = static_cast<std::int16_t>(static_cast<int>(random() % 9) - 1);
-        AnsiSetWindow(page, randomCoordinate(random), randomCoordinate(random), randomCoordinate(random),
-                      randomCoordinate(random));
+        AnsiSetWindow(page, randomCoordinate(random), randomCoordinate(random),
+                      randomCoordinate(random), randomCoordinate(random));
         ASSERT_TRUE(cursorInWindow()) << "after window in round " << round;
         for (int i = 0; i < 400; ++i) {
             AnsiWriteChar(randomByte(random));

@@ -24,13 +24,12 @@ const std::string kPrompt = "Press [ENTER] to continue";
 
 class AnsiSectionViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reading_tests::resetReaderModules();
-    }
+    void SetUp() override { reading_tests::resetReaderModules(); }
 
     // Shows section "5" holding `body` (lines after the kind line), leaving
     // with Enter; returns the screen at the wait for Enter.
-    ScreenShot show(const std::vector<std::string>& body, std::vector<std::uint16_t> keys = {pc::keys::kEnter}) {
+    ScreenShot show(const std::vector<std::string>& body,
+                    std::vector<std::uint16_t> keys = {pc::keys::kEnter}) {
         std::vector<std::string> lines = {"~@~4", "@ANSI@", "other art", "~@~4", "~@~5", "@ANSI@"};
         lines.insert(lines.end(), body.begin(), body.end());
         t.writeFile("TARV1.DAT", crlfLines(lines));
@@ -45,7 +44,9 @@ protected:
         return camera.shots.at(0);
     }
 
-    static std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+    static std::string padded(const std::string& text) {
+        return text + std::string(80 - text.size(), ' ');
+    }
 
     static void expectPrompt(const ScreenShot& shot) {
         EXPECT_EQ(shot.rowText(25, 28, 52), kPrompt);
@@ -77,7 +78,8 @@ TEST_F(AnsiSectionViewerTest, ArtThatFillsTheWindowEndsOnRow23) {
     for (int i = 1; i <= 24; ++i) body.push_back("art row " + std::to_string(i));
     body.push_back("~@~5");
     const ScreenShot shot = show(body);
-    for (int row = 1; row <= 23; ++row) EXPECT_EQ(shot.rowText(row), padded("art row " + std::to_string(row + 1)));
+    for (int row = 1; row <= 23; ++row)
+        EXPECT_EQ(shot.rowText(row), padded("art row " + std::to_string(row + 1)));
     EXPECT_EQ(shot.rowText(24), std::string(80, ' '));
     expectPrompt(shot);
 }
@@ -107,7 +109,8 @@ TEST_F(AnsiSectionViewerTest, EscapeSequencesCarryFromItemToItem) {
 }
 
 TEST_F(AnsiSectionViewerTest, OnlyEnterClosesTheViewer) {
-    show({"art", "~@~5"}, {pc::keys::kEsc, pc::keys::forCharacter('x'), std::uint16_t(0x0D00), pc::keys::kEnter});
+    show({"art", "~@~5"},
+         {pc::keys::kEsc, pc::keys::forCharacter('x'), std::uint16_t(0x0D00), pc::keys::kEnter});
     EXPECT_EQ(camera.shots.size(), 4u);
 }
 

@@ -27,8 +27,8 @@ using testing_host::TestMachine;
 
 TEST(NextSectionKey, RoundsTheKeysValueToEvenAndAddsOne) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"1", "2"},   {"2.5", "3"}, {"3.5", "5"}, {" 1 2 ", "13"}, {"abc", "1"},
-        {"7x", "8"},  {"-0.5", "1"}, {"-3", "-2"}, {"1E1", "11"}, {"32766", "32767"},
+        {"1", "2"},  {"2.5", "3"},  {"3.5", "5"}, {" 1 2 ", "13"}, {"abc", "1"},
+        {"7x", "8"}, {"-0.5", "1"}, {"-3", "-2"}, {"1E1", "11"},   {"32766", "32767"},
     };
     for (const auto& [key, next] : cases) EXPECT_EQ(NextSectionKey(key), next) << "key " << key;
     EXPECT_EQ(fatalMessage([] { NextSectionKey("32767"); }), "Overflow");
@@ -37,13 +37,12 @@ TEST(NextSectionKey, RoundsTheKeysValueToEvenAndAddsOne) {
 
 class ExtendedAnsiViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reading_tests::resetReaderModules();
-    }
+    void SetUp() override { reading_tests::resetReaderModules(); }
 
     // SectionText holds "shown k" lines; SectionFile is open on `rest`.
     void prepare(int currentLines, const std::vector<std::string>& rest) {
-        for (int i = 1; i <= currentLines; ++i) SectionText[std::size_t(i)] = "shown " + std::to_string(i);
+        for (int i = 1; i <= currentLines; ++i)
+            SectionText[std::size_t(i)] = "shown " + std::to_string(i);
         t.writeFile("TARV1.DAT", crlfLines(rest));
         OpenSectionFile("TARV1.DAT");
     }
@@ -59,7 +58,9 @@ protected:
         return camera.shots.at(0);
     }
 
-    static std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+    static std::string padded(const std::string& text) {
+        return text + std::string(80 - text.size(), ' ');
+    }
 
     TestMachine t;
     KeyWaitCamera camera{t.machine()};
@@ -73,7 +74,8 @@ TEST_F(ExtendedAnsiViewerTest, ShowsTheCurrentLinesThenTheNextSectionsLinesLessF
     EXPECT_EQ(SectionText[1], "next 1");
     EXPECT_EQ(SectionText[4], "~@~4");
     EXPECT_EQ(SectionText[5], "shown 5");  // entries above the new lines keep their text
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(shot.rowText(row), padded("shown " + std::to_string(row)));
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(shot.rowText(row), padded("shown " + std::to_string(row)));
     EXPECT_EQ(shot.rowText(7), padded("next 1"));
     EXPECT_EQ(shot.rowText(8), padded("next 2"));
     EXPECT_EQ(shot.rowText(9), std::string(80, ' '));

@@ -26,12 +26,11 @@ constexpr std::uint8_t kPromptColours = 0x71;  // blue on light grey
 
 class InterviewViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reading_tests::resetReaderModules();
-    }
+    void SetUp() override { reading_tests::resetReaderModules(); }
 
     void writeInterview(int lines) {
-        std::vector<std::string> file = {"~@~1", "Editorial", "Ed", "1995", "~@~1", "~@~7", "@INTERVIEW@"};
+        std::vector<std::string> file = {"~@~1", "Editorial", "Ed",         "1995",
+                                         "~@~1", "~@~7",      "@INTERVIEW@"};
         for (int i = 1; i <= lines; ++i) file.push_back("line " + std::to_string(i));
         file.push_back("~@~7");
         t.writeFile("TARV1.DAT", crlfLines(file));
@@ -53,7 +52,8 @@ protected:
         for (int row = 4; row <= 22; ++row) {
             const int line = first + row - 4;
             const std::string text = line <= last ? "line " + std::to_string(line) : "";
-            EXPECT_EQ(shot.rowText(row), text + std::string(80 - text.size(), ' ')) << "row " << row;
+            EXPECT_EQ(shot.rowText(row), text + std::string(80 - text.size(), ' '))
+                << "row " << row;
         }
     }
 

@@ -34,11 +34,12 @@ void check(bool holds) {
 
 bool cursorInWindow() {
     const AnsiStateRecord& s = AnsiState;
-    if (s.CursorCol < s.WinLeft || s.CursorCol > s.WinRight || s.CursorRow < s.WinTop || s.CursorRow > s.WinBottom) {
+    if (s.CursorCol < s.WinLeft || s.CursorCol > s.WinRight || s.CursorRow < s.WinTop ||
+        s.CursorRow > s.WinBottom) {
         return false;
     }
-    const int offset =
-        (s.CursorRow - 1) * s.BytesPerRow + 2 * (s.CursorCol - 1) + static_cast<std::uint16_t>(s.PageOffset);
+    const int offset = (s.CursorRow - 1) * s.BytesPerRow + 2 * (s.CursorCol - 1) +
+                       static_cast<std::uint16_t>(s.PageOffset);
     return static_cast<std::uint16_t>(s.CellOffset) == static_cast<std::uint16_t>(offset);
 }
 
@@ -51,7 +52,7 @@ struct Sighting {
     std::uint8_t crtIndex;
     std::uint8_t cursorHigh;
     std::uint8_t cursorLow;
-    int tone;                     // 0 at a retrace, -1 after a call of the engine
+    int tone;                        // 0 at a retrace, -1 after a call of the engine
     std::vector<std::uint8_t> text;  // the colour and monochrome text memory; empty after a call
     bool operator==(const Sighting&) const = default;
 };
@@ -65,17 +66,26 @@ class WatchingHost : public pc::Host {
 public:
     std::vector<Sighting> sightings;
     void onVerticalRetrace(pc::Machine& machine) override { see(machine, 0); }
-    void onToneStarted(pc::Machine& machine, int frequencyHz) override { see(machine, frequencyHz); }
+    void onToneStarted(pc::Machine& machine, int frequencyHz) override {
+        see(machine, frequencyHz);
+    }
     void onKeyboardIdle(pc::Machine&, std::optional<std::uint64_t>) override { std::abort(); }
     // The engine stores every cell at once, so only the registers and the
     // clock can differ after a call.
-    void afterCall(const pc::Machine& machine) { sightings.push_back(registers(machine, kAfterCall)); }
+    void afterCall(const pc::Machine& machine) {
+        sightings.push_back(registers(machine, kAfterCall));
+    }
 
 private:
     static constexpr int kAfterCall = -1;
 
     static Sighting registers(const pc::Machine& machine, int tone) {
-        return {machine.clock.nowNs, machine.crtc.index, machine.crtc.registers[14], machine.crtc.registers[15], tone, {}};
+        return {machine.clock.nowNs,
+                machine.crtc.index,
+                machine.crtc.registers[14],
+                machine.crtc.registers[15],
+                tone,
+                {}};
     }
     void see(const pc::Machine& machine, int tone) {
         Sighting sighting = registers(machine, tone);
@@ -106,7 +116,8 @@ Outcome run(const std::uint8_t* data, std::size_t size, bool monitored) {
     ResetAnsiState();
     if ((data[0] & 0x20) == 0) AnsiInit();  // otherwise the engine starts uninitialised
     const auto page = static_cast<std::int16_t>(static_cast<int>(data[0] & 0x0F) - 1);
-    AnsiSetWindow(page, coordinate(data[3]), coordinate(data[4]), coordinate(data[5]), coordinate(data[6]));
+    AnsiSetWindow(page, coordinate(data[3]), coordinate(data[4]), coordinate(data[5]),
+                  coordinate(data[6]));
     check(cursorInWindow());
     if ((data[7] & 1) != 0) AnsiSetCursorTracking(0);
     // Start anywhere in the display's frame, so that runs of text meet the
@@ -119,7 +130,8 @@ Outcome run(const std::uint8_t* data, std::size_t size, bool monitored) {
         const std::size_t length = size - kHeaderBytes;
         for (std::size_t start = 0; start < length;) {
             const void* cut = std::memchr(text + start, kStringEnd, length - start);
-            const std::size_t end = cut == nullptr ? length : std::size_t(static_cast<const char*>(cut) - text) + 1;
+            const std::size_t end =
+                cut == nullptr ? length : std::size_t(static_cast<const char*>(cut) - text) + 1;
             AnsiPrint(std::string(text + start, end - start));
             check(cursorInWindow());
             outcome.host->afterCall(machine);

@@ -27,7 +27,8 @@ bool isIssueFile(const std::filesystem::path& path) {
 
 void enterFuzzDirectory() {
     if (!directory.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "taravelle-fuzz-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "taravelle-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     directory = pattern;
     std::filesystem::current_path(directory);

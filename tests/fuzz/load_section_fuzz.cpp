@@ -63,14 +63,19 @@ private:
 };
 
 std::uint16_t keyFor(std::uint8_t byte) {
-    static const std::uint16_t kKeys[] = {pc::keys::kUp, pc::keys::kDown, pc::keys::kEnter, pc::keys::kEsc,
-                                          pc::keys::forCharacter('H'), pc::keys::kPageDown};
+    static const std::uint16_t kKeys[] = {pc::keys::kUp,
+                                          pc::keys::kDown,
+                                          pc::keys::kEnter,
+                                          pc::keys::kEsc,
+                                          pc::keys::forCharacter('H'),
+                                          pc::keys::kPageDown};
     return kKeys[byte % std::size(kKeys)];
 }
 
 std::vector<std::uint8_t> screenBytes(const pc::Machine& machine) {
     std::vector<std::uint8_t> bytes(kScreenBytes);
-    for (std::uint16_t i = 0; i < kScreenBytes; ++i) bytes[i] = machine.memory.read8(pc::kColourTextSegment, i);
+    for (std::uint16_t i = 0; i < kScreenBytes; ++i)
+        bytes[i] = machine.memory.read8(pc::kColourTextSegment, i);
     return bytes;
 }
 
@@ -98,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kHeaderBytes) return 0;
     fuzzing::enterFuzzDirectory();
     fuzzing::removeCreatedFiles();
-    fuzzing::writeFuzzFile("TARV1.DAT", std::string(reinterpret_cast<const char*>(data + kHeaderBytes),
-                                                    size - kHeaderBytes));
+    fuzzing::writeFuzzFile(
+        "TARV1.DAT",
+        std::string(reinterpret_cast<const char*>(data + kHeaderBytes), size - kHeaderBytes));
     const std::string key(1, static_cast<char>('1' + data[0] % 9));
     const std::int16_t fileNumber = data[1] % 8 == 7 ? 2 : 1;
     ScriptedKeys host({keyFor(data[2]), keyFor(data[3]), keyFor(data[4]), keyFor(data[5])});

@@ -59,7 +59,9 @@ std::string modelLine(const std::string& visible, std::size_t& at) {
     return line;
 }
 
-bool clean(const std::string& text) { return text.find('\0') == std::string::npos && text.find(kCtrlZ) == std::string::npos; }
+bool clean(const std::string& text) {
+    return text.find('\0') == std::string::npos && text.find(kCtrlZ) == std::string::npos;
+}
 
 std::string fatalMessageOf(std::string (*read)()) {
     try {
@@ -86,7 +88,8 @@ void readMixed(const std::string& file) {
     std::size_t op = 0;
     for (int reads = 0; reads < 4096; ++reads) {
         const bool atEnd = SectionFileAtEnd();
-        const bool item = !file.empty() && (static_cast<unsigned char>(file[op++ % file.size()]) & 1) != 0;
+        const bool item =
+            !file.empty() && (static_cast<unsigned char>(file[op++ % file.size()]) & 1) != 0;
         try {
             const std::string text = item ? ReadSectionItem() : ReadSectionLine();
             check(!atEnd);

@@ -64,11 +64,13 @@ TestMachine::~TestMachine() {
 }
 
 std::uint8_t TestMachine::charAt(int row, int column) const {
-    return machine_->memory.read8(pc::kColourTextSegment, std::uint16_t(((row - 1) * 80 + column - 1) * 2));
+    return machine_->memory.read8(pc::kColourTextSegment,
+                                  std::uint16_t(((row - 1) * 80 + column - 1) * 2));
 }
 
 std::uint8_t TestMachine::attrAt(int row, int column) const {
-    return machine_->memory.read8(pc::kColourTextSegment, std::uint16_t(((row - 1) * 80 + column - 1) * 2 + 1));
+    return machine_->memory.read8(pc::kColourTextSegment,
+                                  std::uint16_t(((row - 1) * 80 + column - 1) * 2 + 1));
 }
 
 std::string TestMachine::rowText(int row, int firstColumn, int lastColumn) const {
@@ -79,7 +81,8 @@ std::string TestMachine::rowText(int row, int firstColumn, int lastColumn) const
 
 std::vector<std::uint8_t> TestMachine::screenBytes() const {
     std::vector<std::uint8_t> bytes(4000);
-    for (std::uint16_t i = 0; i < 4000; ++i) bytes[i] = machine_->memory.read8(pc::kColourTextSegment, i);
+    for (std::uint16_t i = 0; i < 4000; ++i)
+        bytes[i] = machine_->memory.read8(pc::kColourTextSegment, i);
     return bytes;
 }
 

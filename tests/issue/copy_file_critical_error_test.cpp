@@ -30,12 +30,15 @@ protected:
     void SetUp() override {
         callerHandlerCalls = 0;
         callerHandlerAnswer = pc::critical_answer::kFail;
-        pc::setInterruptVector(pc::kCriticalErrorInterrupt, pc::nativeHandlerAddress(&CallerHandler));
+        pc::setInterruptVector(pc::kCriticalErrorInterrupt,
+                               pc::nativeHandlerAddress(&CallerHandler));
     }
     void TearDown() override {
-        EXPECT_EQ(pc::interruptVector(pc::kCriticalErrorInterrupt), pc::nativeHandlerAddress(&CallerHandler));
+        EXPECT_EQ(pc::interruptVector(pc::kCriticalErrorInterrupt),
+                  pc::nativeHandlerAddress(&CallerHandler));
         for (std::size_t handle = 5; handle < pc::DosFileTable::kHandles; ++handle) {
-            EXPECT_EQ(t.machine().files.hostDescriptors[handle], -1) << "handle " << handle << " left open";
+            EXPECT_EQ(t.machine().files.hostDescriptors[handle], -1)
+                << "handle " << handle << " left open";
         }
     }
     std::int16_t copy(const std::string& source, const std::string& target) {
@@ -58,11 +61,16 @@ TEST_F(CriticalErrorTest, ADriveErrorInAnyCallOfTheCopyGives19PlusItsCode) {
         std::uint8_t code;
         long targetSize;  // -1: no target
     } cases[] = {
-        {0, pc::critical_error::kWriteProtected, -1}, {1, pc::critical_error::kDriveNotReady, -1},
-        {2, pc::critical_error::kGeneralFailure, 0},  {3, pc::critical_error::kReadFault, 0},
-        {4, pc::critical_error::kWriteFault, 16384},  {5, pc::critical_error::kReadFault, 16384},
-        {6, pc::critical_error::kDriveNotReady, 20000}, {7, pc::critical_error::kGeneralFailure, 20000},
-        {8, pc::critical_error::kWriteProtected, 20000}, {9, pc::critical_error::kWriteFault, 20000},
+        {0, pc::critical_error::kWriteProtected, -1},
+        {1, pc::critical_error::kDriveNotReady, -1},
+        {2, pc::critical_error::kGeneralFailure, 0},
+        {3, pc::critical_error::kReadFault, 0},
+        {4, pc::critical_error::kWriteFault, 16384},
+        {5, pc::critical_error::kReadFault, 16384},
+        {6, pc::critical_error::kDriveNotReady, 20000},
+        {7, pc::critical_error::kGeneralFailure, 20000},
+        {8, pc::critical_error::kWriteProtected, 20000},
+        {9, pc::critical_error::kWriteFault, 20000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("call " + std::to_string(c.call));

@@ -45,7 +45,7 @@ void setModificationTime(const std::filesystem::path& path, std::time_t seconds)
 }
 
 std::time_t modificationTime(const std::filesystem::path& path) {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
     return info.st_mtime;
 }
@@ -62,7 +62,8 @@ protected:
     void TearDown() override {
         EXPECT_EQ(pc::interruptVector(pc::kCriticalErrorInterrupt), kCallerVector);
         for (std::size_t handle = 5; handle < pc::DosFileTable::kHandles; ++handle) {
-            EXPECT_EQ(t.machine().files.hostDescriptors[handle], -1) << "handle " << handle << " left open";
+            EXPECT_EQ(t.machine().files.hostDescriptors[handle], -1)
+                << "handle " << handle << " left open";
         }
     }
     TestMachine t;
@@ -121,7 +122,8 @@ TEST_F(CopyFileTest, AFailingCallGivesItsDosErrorCode) {
 TEST_F(CopyFileTest, ATargetInAReadOnlyFolderIsAccessDenied) {
     const auto folder = t.directory() / "LOCKED";
     std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const int probe = open((folder / "PROBE").c_str(), O_CREAT | O_WRONLY, 0644);
     if (probe >= 0) {
         close(probe);

@@ -32,7 +32,7 @@ const char* const kPastEnd = "Input past end of file";
 // Introduction, its first entry (section "1" of the first file), then back
 // out of the reader, the pop-up and the main menu.
 const std::vector<std::uint16_t> kReadIntroductionOne = {keys::kEnter, keys::kEnter, keys::kEsc,
-                                                                   keys::kEsc, keys::kEsc};
+                                                         keys::kEsc, keys::kEsc};
 
 std::string article(const std::string& title, const std::vector<std::string>& body) {
     std::string text = lines({"~@~1", title, "An Author", "06/01/95"});
@@ -47,7 +47,9 @@ std::vector<std::string> numberedLines(int count) {
 }
 
 // The report's first line as the runtime writes it, up to the address.
-std::string reportStart(const std::string& message) { return message + " in module TARV     at address "; }
+std::string reportStart(const std::string& message) {
+    return message + " in module TARV     at address ";
+}
 
 bool showsReport(const Journey& journey, const std::string& message) {
     const std::string start = reportStart(message);
@@ -72,7 +74,7 @@ bool readerShown(const Journey& journey) {
 struct HostileFile {
     const char* name;
     std::function<void(TestMachine&)> prepare;  // writes TARV1.DAT (or what stands in its place)
-    const char* fatal;                          // nullptr: the article reader opens and shows `title`
+    const char* fatal;  // nullptr: the article reader opens and shows `title`
     std::string title;
 };
 
@@ -82,20 +84,30 @@ std::vector<HostileFile> hostileFiles() {
     return {
         {"truncated inside the header",
          [](TestMachine& t) { writeIssue(t, "~@~1\r\nA Title\r\nAn Aut"); }, kPastEnd, ""},
-        {"truncated right after the marker line", [](TestMachine& t) { writeIssue(t, "~@~1\r\n"); }, kPastEnd, ""},
-        {"truncated in the marker line's line end", [](TestMachine& t) { writeIssue(t, "~@~1"); }, kPastEnd, ""},
+        {"truncated right after the marker line", [](TestMachine& t) { writeIssue(t, "~@~1\r\n"); },
+         kPastEnd, ""},
+        {"truncated in the marker line's line end", [](TestMachine& t) { writeIssue(t, "~@~1"); },
+         kPastEnd, ""},
         {"truncated inside the body",
-         [](TestMachine& t) { writeIssue(t, lines({"~@~1", "T", "A", "D", "line 1"}) + "line"); }, kPastEnd, ""},
+         [](TestMachine& t) {
+             writeIssue(t, lines({"~@~1", "T", "A", "D", "line 1"}) + "line");
+         },
+         kPastEnd, ""},
         {"Ctrl-Z in the middle of the section",
-         [](TestMachine& t) { writeIssue(t, lines({"~@~1", "T", "A", "D", "li"}) + "\x1a" + "ne\r\n~@~1\r\n"); },
+         [](TestMachine& t) {
+             writeIssue(t, lines({"~@~1", "T", "A", "D", "li"}) + "\x1a" + "ne\r\n~@~1\r\n");
+         },
          kPastEnd, ""},
         {"Ctrl-Z inside the title",
-         [](TestMachine& t) { writeIssue(t, "~@~1\r\nTi\x1atle\r\nA\r\nD\r\n~@~1\r\n"); }, kPastEnd, ""},
+         [](TestMachine& t) { writeIssue(t, "~@~1\r\nTi\x1atle\r\nA\r\nD\r\n~@~1\r\n"); }, kPastEnd,
+         ""},
         {"no CR at all: one long line, no marker found",
-         [](TestMachine& t) { writeIssue(t, "~@~1\nA Title\nA\nD\nbody\n~@~1\n"); }, nullptr, std::string(37, ' ')},
+         [](TestMachine& t) { writeIssue(t, "~@~1\nA Title\nA\nD\nbody\n~@~1\n"); }, nullptr,
+         std::string(37, ' ')},
         {"a 10 MB line before the section",
          [](TestMachine& t) {
-             writeIssue(t, std::string(kTenMegabytes, 'x') + "\r\n" + article("After The Long Line", {"body"}));
+             writeIssue(t, std::string(kTenMegabytes, 'x') + "\r\n" +
+                               article("After The Long Line", {"body"}));
          },
          nullptr, "After The Long Line"},
         {"a 10 MB line in the body, below the first screen",
@@ -105,15 +117,18 @@ std::vector<HostileFile> hostileFiles() {
              writeIssue(t, article("Long Body Line", body));
          },
          nullptr, "Long Body Line"},
-        {"a section of 5000 lines", [](TestMachine& t) { writeIssue(t, article("Five Thousand", numberedLines(5000))); },
+        {"a section of 5000 lines",
+         [](TestMachine& t) { writeIssue(t, article("Five Thousand", numberedLines(5000))); },
          nullptr, "Five Thousand"},
         {"NUL bytes in the marker, the title and the body",
          [](TestMachine& t) {
-             writeIssue(t, std::string("\0~@~\0" "1\r\nNul\0 Title\r\nA\r\nD\r\n\0\0\r\n~@~1\0\r\n", 36));
+             writeIssue(t, std::string("\0~@~\0"
+                                       "1\r\nNul\0 Title\r\nA\r\nD\r\n\0\0\r\n~@~1\0\r\n",
+                                       36));
          },
          nullptr, "Nul Title"},
-        {"binary noise and no section", [](TestMachine& t) { writeIssue(t, noise(1u << 20, 7)); }, nullptr,
-         std::string(37, ' ')},
+        {"binary noise and no section", [](TestMachine& t) { writeIssue(t, noise(1u << 20, 7)); },
+         nullptr, std::string(37, ' ')},
         {"binary noise in the body lines",
          [](TestMachine& t) {
              std::string bytes = lines({"~@~1", "Noisy", "A", "D"});
@@ -124,7 +139,8 @@ std::vector<HostileFile> hostileFiles() {
         {"binary noise with CRs and Ctrl-Zs after the marker",
          [](TestMachine& t) {
              std::string bytes = lines({"~@~1", "Noisy"});
-             for (std::uint32_t i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 2654435761u) >> 24);
+             for (std::uint32_t i = 0; i < 5000; ++i)
+                 bytes += static_cast<char>((i * 2654435761u) >> 24);
              writeIssue(t, bytes);
          },
          kPastEnd, ""},
@@ -195,7 +211,8 @@ TEST(HostileIssueFiles, AnUnreadableFileIsAFileAccessError) {
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
         const Journey journey = runReader(t, kReadIntroductionOne);
-        const bool reported = journey.fatal == std::string("Path/File access error") && journey.module == "TARV" &&
+        const bool reported = journey.fatal == std::string("Path/File access error") &&
+                              journey.module == "TARV" &&
                               showsReport(journey, "Path/File access error");
         _exit(reported ? 0 : 1);
     }

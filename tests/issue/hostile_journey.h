@@ -5,9 +5,9 @@
 // what a reader meets when an issue data file is broken.
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
@@ -15,9 +15,9 @@
 namespace hostile {
 
 struct Journey {
-    bool endedNormally = false;            // the closing screen ended the program
-    std::optional<std::string> fatal;      // the fatal error's message
-    std::string module;                    // and its module
+    bool endedNormally = false;                      // the closing screen ended the program
+    std::optional<std::string> fatal;                // the fatal error's message
+    std::string module;                              // and its module
     std::vector<reading_tests::ScreenShot> screens;  // at every key wait
 };
 

@@ -16,7 +16,9 @@ namespace reading_tests {
 struct ScreenShot {
     std::vector<std::uint8_t> bytes;  // page 0 of colour text memory
 
-    std::uint8_t charAt(int row, int column) const { return bytes[std::size_t(((row - 1) * 80 + column - 1) * 2)]; }
+    std::uint8_t charAt(int row, int column) const {
+        return bytes[std::size_t(((row - 1) * 80 + column - 1) * 2)];
+    }
     std::uint8_t attrAt(int row, int column) const {
         return bytes[std::size_t(((row - 1) * 80 + column - 1) * 2 + 1)];
     }
@@ -41,7 +43,8 @@ public:
         if (beforeShot) beforeShot(machine, shots.size());
         ScreenShot shot;
         shot.bytes.resize(4000);
-        for (std::uint16_t i = 0; i < 4000; ++i) shot.bytes[i] = machine.memory.read8(pc::kColourTextSegment, i);
+        for (std::uint16_t i = 0; i < 4000; ++i)
+            shot.bytes[i] = machine.memory.read8(pc::kColourTextSegment, i);
         shots.push_back(std::move(shot));
         TestHost::onKeyboardIdle(machine, deadlineNs);
     }

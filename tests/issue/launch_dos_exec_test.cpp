@@ -43,13 +43,13 @@ TEST_F(DosExecTest, AProgramThatIsNotThereOrNoProgramIsAnError) {
 }
 
 TEST_F(DosExecTest, CtrlCBelongsToTheProgramOnlyWhileItRuns) {
-    struct sigaction mine{};
+    struct sigaction mine {};
     mine.sa_handler = &noteInterrupt;
     sigemptyset(&mine.sa_mask);
-    struct sigaction previous{};
+    struct sigaction previous {};
     sigaction(SIGINT, &mine, &previous);
     EXPECT_EQ(pc::dosExec("\\COMMAND.COM", "/C kill -INT $$; echo survived > AFTER.TXT"), 0);
-    struct sigaction now{};
+    struct sigaction now {};
     sigaction(SIGINT, nullptr, &now);
     sigaction(SIGINT, &previous, nullptr);
     EXPECT_EQ(now.sa_handler, &noteInterrupt);

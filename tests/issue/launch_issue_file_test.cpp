@@ -43,8 +43,10 @@ protected:
         screenBefore = t.screenBytes();
     }
     void TearDown() override {
-        if (savedComspec_) setenv("COMSPEC", savedComspec_->c_str(), 1);
-        else unsetenv("COMSPEC");
+        if (savedComspec_)
+            setenv("COMSPEC", savedComspec_->c_str(), 1);
+        else
+            unsetenv("COMSPEC");
     }
     std::string fatalMessage(std::int16_t fileNumber, const std::string& target) {
         try {
@@ -105,7 +107,8 @@ TEST_F(LaunchIssueFileTest, ComspecGetsSlashCAndTheTargetAsTwoArguments) {
 
 TEST_F(LaunchIssueFileTest, FailuresEndTheProgram) {
     t.writeFile("TARV1.DAT", "true\n");
-    EXPECT_EQ(fatalMessage(3, "NOCOPY.SH"), "File not found in TARV") << "the copy never created the target";
+    EXPECT_EQ(fatalMessage(3, "NOCOPY.SH"), "File not found in TARV")
+        << "the copy never created the target";
     EXPECT_EQ(fatalMessage(1, std::string(124, 'L')), "File not found in TARV")
         << "the copy cut the name to 79 characters, the deletion does not";
     EXPECT_EQ(fatalMessage(1, std::string(125, 'L')), "Illegal function call in TARV");

@@ -24,13 +24,12 @@ using testing_host::TestMachine;
 
 class LoadSectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reading_tests::resetReaderModules();
-    }
+    void SetUp() override { reading_tests::resetReaderModules(); }
 
     // Loads `key` from TARV1.DAT holding `bytes`, with `keys` for the
     // viewer that the section opens (Esc leaves the reader, Enter the art).
-    void load(const std::string& key, const std::string& bytes, std::initializer_list<std::uint16_t> keys) {
+    void load(const std::string& key, const std::string& bytes,
+              std::initializer_list<std::uint16_t> keys) {
         t.writeFile("TARV1.DAT", bytes);
         camera.scriptKeys(keys);
         LoadSection(key, SectionLineCount, 1);
@@ -46,7 +45,9 @@ protected:
     KeyWaitCamera camera{t.machine()};
 };
 
-std::string padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
+std::string padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size(), ' ');
+}
 
 // What the loader leaves for one section file and key.
 struct LoaderCase {
@@ -62,28 +63,96 @@ struct LoaderCase {
 
 const std::vector<LoaderCase> kLoaderCases = {
     {"an article after other sections",
-     {"preface", "~@~2", "Other", "Someone", "1995", "skipped", "~@~2", "~@~1", "Title", "Author", "Date", "one",
-      "two", "~@~1", "after"},
-     "1", 3, {"one", "two", "~@~1"}, "Title", "Author", "Date"},
-    {"a marker with a blank after it does not match", {"~@~1 ", "T", "A", "D", "~@~1 "}, "1", -1, {}, "", "", ""},
-    {"a marker with a blank before it does not match", {" ~@~1", "T", "A", "D", " ~@~1"}, "1", -1, {}, "", "", ""},
+     {"preface", "~@~2", "Other", "Someone", "1995", "skipped", "~@~2", "~@~1", "Title", "Author",
+      "Date", "one", "two", "~@~1", "after"},
+     "1",
+     3,
+     {"one", "two", "~@~1"},
+     "Title",
+     "Author",
+     "Date"},
+    {"a marker with a blank after it does not match",
+     {"~@~1 ", "T", "A", "D", "~@~1 "},
+     "1",
+     -1,
+     {},
+     "",
+     "",
+     ""},
+    {"a marker with a blank before it does not match",
+     {" ~@~1", "T", "A", "D", " ~@~1"},
+     "1",
+     -1,
+     {},
+     "",
+     "",
+     ""},
     {"the key's letter case counts", {"~@~a", "T", "A", "D", "~@~a"}, "A", -1, {}, "", "", ""},
-    {"a kind word in lower case is a title", {"~@~1", "@ansi@", "A", "D", "x", "~@~1"}, "1", 2,
-     {"x", "~@~1"}, "@ansi@", "A", "D"},
-    {"a comma ends an unquoted title", {"~@~1", "Title, with comma", "Author", "Date", "body", "~@~1"}, "1", 3,
-     {"Date", "body", "~@~1"}, "Title", "with comma", "Author"},
-    {"a quoted title keeps its commas", {"~@~1", "\"Hello, World\"", "Author", "Date", "~@~1"}, "1", 1,
-     {"~@~1"}, "Hello, World", "Author", "Date"},
-    {"text after a quoted title becomes the author", {"~@~1", "\"Hello\" World", "Author", "Date", "~@~1"}, "1",
-     2, {"Date", "~@~1"}, "Hello", "World", "Author"},
-    {"a marker right after the date", {"~@~1", "T", "A", "D", "~@~1"}, "1", 1, {"~@~1"}, "T", "A", "D"},
-    {"an interview is only loaded", {"~@~7", "@INTERVIEW@", "q: one", "a: two", "~@~7"}, "7", 2,
-     {"q: one", "a: two", "~@~7"}, "", "", ""},
+    {"a kind word in lower case is a title",
+     {"~@~1", "@ansi@", "A", "D", "x", "~@~1"},
+     "1",
+     2,
+     {"x", "~@~1"},
+     "@ansi@",
+     "A",
+     "D"},
+    {"a comma ends an unquoted title",
+     {"~@~1", "Title, with comma", "Author", "Date", "body", "~@~1"},
+     "1",
+     3,
+     {"Date", "body", "~@~1"},
+     "Title",
+     "with comma",
+     "Author"},
+    {"a quoted title keeps its commas",
+     {"~@~1", "\"Hello, World\"", "Author", "Date", "~@~1"},
+     "1",
+     1,
+     {"~@~1"},
+     "Hello, World",
+     "Author",
+     "Date"},
+    {"text after a quoted title becomes the author",
+     {"~@~1", "\"Hello\" World", "Author", "Date", "~@~1"},
+     "1",
+     2,
+     {"Date", "~@~1"},
+     "Hello",
+     "World",
+     "Author"},
+    {"a marker right after the date",
+     {"~@~1", "T", "A", "D", "~@~1"},
+     "1",
+     1,
+     {"~@~1"},
+     "T",
+     "A",
+     "D"},
+    {"an interview is only loaded",
+     {"~@~7", "@INTERVIEW@", "q: one", "a: two", "~@~7"},
+     "7",
+     2,
+     {"q: one", "a: two", "~@~7"},
+     "",
+     "",
+     ""},
     {"an interview with no body", {"~@~7", "@INTERVIEW@", "~@~7"}, "7", 0, {"~@~7"}, "", "", ""},
-    {"an interview's kind word with blanks", {"~@~7", "  @INTERVIEW@  ", "x", "~@~7"}, "7", 1, {"x", "~@~7"},
-     "", "", ""},
-    {"a byte 0 inside a body line", {"~@~1", "T", "A", "D", std::string("a\0b", 3), "~@~1"}, "1", 2,
-     {"ab", "~@~1"}, "T", "A", "D"},
+    {"an interview's kind word with blanks",
+     {"~@~7", "  @INTERVIEW@  ", "x", "~@~7"},
+     "7",
+     1,
+     {"x", "~@~7"},
+     "",
+     "",
+     ""},
+    {"a byte 0 inside a body line",
+     {"~@~1", "T", "A", "D", std::string("a\0b", 3), "~@~1"},
+     "1",
+     2,
+     {"ab", "~@~1"},
+     "T",
+     "A",
+     "D"},
 };
 
 bool isArticle(const LoaderCase& c) { return !c.title.empty() || c.count == -1; }
@@ -140,8 +209,8 @@ TEST_F(LoadSectionTest, FileNumberNamesTheIssueFile) {
 }
 
 TEST_F(LoadSectionTest, AShorterSectionAfterALongerOneLeavesNoOldLines) {
-    t.writeFile("TARV1.DAT", crlfLines({"~@~7", "@INTERVIEW@", "1", "2", "3", "4", "~@~7", "~@~8", "@INTERVIEW@",
-                                        "only", "~@~8"}));
+    t.writeFile("TARV1.DAT", crlfLines({"~@~7", "@INTERVIEW@", "1", "2", "3", "4", "~@~7", "~@~8",
+                                        "@INTERVIEW@", "only", "~@~8"}));
     LoadSection("7", SectionLineCount, 1);
     EXPECT_EQ(SectionLineCount, 4);
     LoadSection("8", SectionLineCount, 1);
@@ -192,11 +261,14 @@ TEST_F(LoadSectionTest, BrokenFilesEndTheProgram) {
     };
     const std::vector<Broken> cases = {
         {"the file ends after the marker", "~@~1\r\n", "Input past end of file"},
-        {"the file ends inside the header", "~@~1\r\nTitle\r\nAuthor\r\n", "Input past end of file"},
-        {"the file ends inside the body", "~@~1\r\nT\r\nA\r\nD\r\nbody\r\n", "Input past end of file"},
+        {"the file ends inside the header", "~@~1\r\nTitle\r\nAuthor\r\n",
+         "Input past end of file"},
+        {"the file ends inside the body", "~@~1\r\nT\r\nA\r\nD\r\nbody\r\n",
+         "Input past end of file"},
         {"the closing marker stands after Ctrl-Z", "~@~1\r\nT\r\nA\r\nD\r\nbody\r\n\x1a~@~1\r\n",
          "Input past end of file"},
-        {"an ANSI section without its closing marker", "~@~1\r\n@ANSI@\r\nart\r\n", "Input past end of file"},
+        {"an ANSI section without its closing marker", "~@~1\r\n@ANSI@\r\nart\r\n",
+         "Input past end of file"},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ protected:
             count = -1;
             return;
         }
-        for (int i = 1; i <= bodyLines; ++i) SectionText[std::size_t(i)] = "line " + std::to_string(i);
+        for (int i = 1; i <= bodyLines; ++i)
+            SectionText[std::size_t(i)] = "line " + std::to_string(i);
         SectionText[std::size_t(bodyLines + 1)] = "~@~1";
         count = std::int16_t(bodyLines + 1);
     }
@@ -56,7 +57,8 @@ protected:
     // The window shows entries `top` to `top` + 11 in light grey on black.
     void expectWindow(const ScreenShot& shot, int top) const {
         for (int row = kFirstRow; row <= kLastRow; ++row) {
-            EXPECT_EQ(shot.rowText(row), padded(SectionText[std::size_t(top + row - kFirstRow)])) << "row " << row;
+            EXPECT_EQ(shot.rowText(row), padded(SectionText[std::size_t(top + row - kFirstRow)]))
+                << "row " << row;
             if (!SectionText[std::size_t(top + row - kFirstRow)].empty()) {
                 EXPECT_EQ(shot.attrAt(row, 1), 0x07);
             }
@@ -108,13 +110,18 @@ const std::vector<ScrollCase> kScrollCases = {
     {"12 lines fill the window and never scroll", 12, {kDown, kUp}, {1, 1}},
     {"13 lines scroll one step", 13, {kDown, kDown, kUp, kUp}, {2, 2, 1, 1}},
     {"a missing key never scrolls", -1, {kDown, kUp}, {1, 1}},
-    {"scrolling stops with the last body line in the last row", 20,
+    {"scrolling stops with the last body line in the last row",
+     20,
      {kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kUp},
      {2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 8}},
-    {"capital P and H act as Down and Up", 13,
-     {pc::keys::forCharacter('P'), pc::keys::forCharacter('H')}, {2, 1}},
-    {"other keys do nothing", 13,
-     {pc::keys::kEnter, pc::keys::kLeft, pc::keys::forCharacter('p'), pc::keys::kPageDown}, {1, 1, 1, 1}},
+    {"capital P and H act as Down and Up",
+     13,
+     {pc::keys::forCharacter('P'), pc::keys::forCharacter('H')},
+     {2, 1}},
+    {"other keys do nothing",
+     13,
+     {pc::keys::kEnter, pc::keys::kLeft, pc::keys::forCharacter('p'), pc::keys::kPageDown},
+     {1, 1, 1, 1}},
 };
 
 TEST_F(ReadArticleTest, ScrollsWithinTheArticle) {
@@ -137,7 +144,8 @@ TEST_F(ReadArticleTest, ScrollingMovesTheWindowAndPrintsOnlyTheNewLine) {
     // a scroll carries the mark along, a redraw would wipe it.
     camera.scriptKeys({kDown, kDown, kUp, pc::keys::kEsc});
     camera.beforeShot = [](pc::Machine& machine, std::size_t wait) {
-        if (wait == 1) machine.memory.write8(0xB800, std::uint16_t(((15 - 1) * 80 + 70 - 1) * 2), '*');
+        if (wait == 1)
+            machine.memory.write8(0xB800, std::uint16_t(((15 - 1) * 80 + 70 - 1) * 2), '*');
     };
     ReadArticle("T", "A", "D", count);
     ASSERT_EQ(camera.shots.size(), 4u);
@@ -169,8 +177,9 @@ TEST_F(ReadArticleTest, EscPutsTheScreenBackAndLeavesNoSaveFile) {
     loadBody(13);
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
-            t.machine().memory.write16(0xB800, std::uint16_t(((row - 1) * 80 + column - 1) * 2),
-                                       std::uint16_t(((row * 3 + column) & 0xFF) << 8 | ('A' + row)));
+            t.machine().memory.write16(
+                0xB800, std::uint16_t(((row - 1) * 80 + column - 1) * 2),
+                std::uint16_t(((row * 3 + column) & 0xFF) << 8 | ('A' + row)));
         }
     }
     const auto before = t.screenBytes();

@@ -36,8 +36,10 @@ TEST(ScoreBar, ShowsOneBlockMoreForEveryTwentiethOfTheScore) {
         SCOPED_TRACE("score " + std::to_string(c.score));
         TestMachine t;
         DrawScoreBar(c.score);
-        EXPECT_EQ(t.rowText(8, 44, 63), std::string(c.blocks, '\xDB') + std::string(20 - c.blocks, ' '));
-        for (int column = 44; column <= 63; ++column) EXPECT_EQ(t.attrAt(8, column), 0x78) << column;
+        EXPECT_EQ(t.rowText(8, 44, 63),
+                  std::string(c.blocks, '\xDB') + std::string(20 - c.blocks, ' '));
+        for (int column = 44; column <= 63; ++column)
+            EXPECT_EQ(t.attrAt(8, column), 0x78) << column;
         EXPECT_EQ(t.attrAt(8, 43), 0x07);
         EXPECT_EQ(t.attrAt(8, 64), 0x07);
         EXPECT_EQ(pc::consoleRow(), 9);

@@ -25,8 +25,10 @@ TEST(Console, ClearBlanksInTheCurrentColoursAndHomesTheCursor) {
 
 TEST(Console, ColourNumbersMakeAttributes) {
     TestMachine t;
-    const struct { int fore, back; std::uint8_t attribute; } cases[] = {
-        {7, 0, 0x07}, {15, 7, 0x7F}, {1, 7, 0x71}, {23, 0, 0x87}, {8, 7, 0x78}};
+    const struct {
+        int fore, back;
+        std::uint8_t attribute;
+    } cases[] = {{7, 0, 0x07}, {15, 7, 0x7F}, {1, 7, 0x71}, {23, 0, 0x87}, {8, 7, 0x78}};
     for (const auto& c : cases) {
         pc::consoleColor(c.fore, c.back);
         pc::consoleLocate(1, 1);
@@ -62,14 +64,14 @@ TEST_P(ConsolePrint, WrapRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsolePrint,
-    ::testing::Values(
-        PrintCase{"FitsInTheRow", 43, 38, true, 5, 43, 6, 1},
-        PrintCase{"OneTooLongMovesToTheNextRow", 43, 39, true, 6, 1, 7, 1},
-        PrintCase{"NoBreakLeavesTheCursorAfterTheText", 10, 5, false, 5, 10, 5, 15},
-        PrintCase{"FilledRowEndsAtTheNextRowsStart", 1, 80, false, 5, 1, 6, 1},
-        PrintCase{"FilledRowAndBreakAddNoEmptyRow", 1, 80, true, 5, 1, 6, 1},
-        PrintCase{"LongerThanARowContinues", 1, 100, true, 5, 1, 7, 1},
-        PrintCase{"LongerThanARowFromTheMiddleStartsOnTheNextRow", 30, 100, true, 6, 1, 8, 1}),
+    ::testing::Values(PrintCase{"FitsInTheRow", 43, 38, true, 5, 43, 6, 1},
+                      PrintCase{"OneTooLongMovesToTheNextRow", 43, 39, true, 6, 1, 7, 1},
+                      PrintCase{"NoBreakLeavesTheCursorAfterTheText", 10, 5, false, 5, 10, 5, 15},
+                      PrintCase{"FilledRowEndsAtTheNextRowsStart", 1, 80, false, 5, 1, 6, 1},
+                      PrintCase{"FilledRowAndBreakAddNoEmptyRow", 1, 80, true, 5, 1, 6, 1},
+                      PrintCase{"LongerThanARowContinues", 1, 100, true, 5, 1, 7, 1},
+                      PrintCase{"LongerThanARowFromTheMiddleStartsOnTheNextRow", 30, 100, true, 6,
+                                1, 8, 1}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Console, ABreakOnTheLastRowScrollsTheScreen) {
@@ -137,7 +139,8 @@ TEST(FatalReport, LineNamesMessageModulePaddedToEightAndAnAddress) {
     ASSERT_EQ(line.rfind("File not found in module TPAL     at address ", 0), 0u) << line;
     const std::string address = line.substr(line.size() - 9);
     EXPECT_EQ(address[4], ':');
-    for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_TRUE(std::isxdigit(address[std::size_t(i)])) << address;
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8})
+        EXPECT_TRUE(std::isxdigit(address[std::size_t(i)])) << address;
 }
 
 TEST(FatalReport, ModuleScopeNamesWhereTheErrorHappened) {

@@ -41,7 +41,11 @@ TEST(DosFiles, ErrorsCarryDosCodesAndRuntimeMessages) {
     TestMachine t;
     std::filesystem::create_directory(t.directory() / "TARV1.DAT");
     pc::DosHandle handle = 0;
-    const struct { const char* name; std::uint16_t code; const char* message; } cases[] = {
+    const struct {
+        const char* name;
+        std::uint16_t code;
+        const char* message;
+    } cases[] = {
         {"MISSING.DAT", 2, "File not found"},
         {"NODIR\\MISSING.DAT", 3, "Path not found"},
         {"TARV1.DAT", 5, "Path/File access error"},

@@ -62,7 +62,8 @@ TEST(Dac, WriteCommitsAnEntryOnlyWithItsThirdComponent) {
     TestMachine t;
     const auto before = t.machine().dac.entries[255];
     pc::outPort(0x3C8, 254);
-    for (int v : {1, 2, 3, 4, 5}) pc::outPort(0x3C9, std::uint8_t(v));  // 254 whole, 255 red and green
+    for (int v : {1, 2, 3, 4, 5})
+        pc::outPort(0x3C9, std::uint8_t(v));  // 254 whole, 255 red and green
     EXPECT_EQ(t.machine().dac.entries[254], (std::array<std::uint8_t, 3>{1, 2, 3}));
     EXPECT_EQ(t.machine().dac.entries[255], before);
     pc::outPort(0x3C9, 0x46);  // only 6 bits are kept

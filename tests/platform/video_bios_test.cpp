@@ -46,8 +46,10 @@ TEST_P(VideoModes, ModeSetFillsTheBiosDataAreaAsAVgaBiosDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, VideoModes,
-                         ::testing::Values(ModeCase{3, 80, 4096, 0x3D4}, ModeCase{7, 80, 4096, 0x3B4},
-                                           ModeCase{1, 40, 2048, 0x3D4}, ModeCase{0x13, 40, 0x4000, 0x3D4}));
+                         ::testing::Values(ModeCase{3, 80, 4096, 0x3D4},
+                                           ModeCase{7, 80, 4096, 0x3B4},
+                                           ModeCase{1, 40, 2048, 0x3D4},
+                                           ModeCase{0x13, 40, 0x4000, 0x3D4}));
 
 TEST(VideoBios, TextModeSetBlanksTheScreenInLightGrey) {
     TestMachine t;

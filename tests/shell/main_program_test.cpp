@@ -116,13 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"DownOnce", {TestHost::kLetTimeOut, pc::keys::kDown}, 8},
         MoveCase{"UpFromTheFirstWrapsToExit", {TestHost::kLetTimeOut, pc::keys::kUp}, 11},
         MoveCase{"DownFromExitWrapsToTheFirst",
-                 {TestHost::kLetTimeOut, pc::keys::kUp, pc::keys::kDown}, 7},
+                 {TestHost::kLetTimeOut, pc::keys::kUp, pc::keys::kDown},
+                 7},
         MoveCase{"CapitalPAndHActLikeDownAndUp",
-                 {TestHost::kLetTimeOut, forCharacter('P'), forCharacter('P'), forCharacter('H')}, 8},
+                 {TestHost::kLetTimeOut, forCharacter('P'), forCharacter('P'), forCharacter('H')},
+                 8},
         MoveCase{"SmallLettersAndOtherKeysDoNothing",
-                 {TestHost::kLetTimeOut, forCharacter('p'), forCharacter('h'), pc::keys::kLeft}, 7},
+                 {TestHost::kLetTimeOut, forCharacter('p'), forCharacter('h'), pc::keys::kLeft},
+                 7},
         MoveCase{"TwoUpsReachTheInterviewEntry",
-                 {TestHost::kLetTimeOut, pc::keys::kUp, pc::keys::kUp}, 10}),
+                 {TestHost::kLetTimeOut, pc::keys::kUp, pc::keys::kUp},
+                 10}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MainProgram, EscClosesWithTheSlideAndTheClosingLine) {

@@ -26,12 +26,13 @@ constexpr std::uint8_t kHighlight = 0x1F;  // white on blue
 constexpr std::uint8_t kLight = 0x0F;
 constexpr std::uint8_t kCorner = 0x07;
 constexpr std::uint8_t kDark = 0x08;
-constexpr std::uint8_t kBlack = 0x07;      // the blank columns beside the bevel
+constexpr std::uint8_t kBlack = 0x07;  // the blank columns beside the bevel
 
 TEST(PopupHalf, RoundsHalvesToTheEvenNeighbour) {
     const std::vector<std::pair<int, int>> cases = {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 2},
                                                     {6, 3}, {7, 4}, {9, 4}, {11, 6}};
-    for (auto [count, half] : cases) EXPECT_EQ(PopupHalf(std::int16_t(count)), half) << "count " << count;
+    for (auto [count, half] : cases)
+        EXPECT_EQ(PopupHalf(std::int16_t(count)), half) << "count " << count;
 }
 
 class PopupMenuTest : public ::testing::Test {
@@ -59,7 +60,8 @@ protected:
     static int highlightedRow(const ScreenShot& shot) {
         int found = 0;
         for (int row = 1; row <= 25; ++row) {
-            if (shot.attrAt(row, 26) == kHighlight && shot.attrAt(row, 55) == kHighlight) found = row;
+            if (shot.attrAt(row, 26) == kHighlight && shot.attrAt(row, 55) == kHighlight)
+                found = row;
         }
         return found;
     }
@@ -98,7 +100,8 @@ TEST_F(PopupMenuTest, DrawsItsWindowBevelAndEntries) {
                 std::uint8_t character = 0;
                 std::uint8_t attribute = 0;
                 if (entryRow && column >= 26 && column <= 55) {
-                    character = std::uint8_t((*c.entries)[std::size_t(row - c.top + 1)][std::size_t(column - 26)]);
+                    character = std::uint8_t(
+                        (*c.entries)[std::size_t(row - c.top + 1)][std::size_t(column - 26)]);
                     attribute = row == c.top ? kHighlight : kEntry;
                 } else if (entryRow && column >= 25 && column <= 55) {
                     character = ' ';
@@ -148,12 +151,19 @@ TEST_F(PopupMenuTest, MovesTheHighlightAndWrapsAround) {
     const std::uint16_t down = pc::keys::kDown;
     const std::vector<NavigationCase> cases = {
         {"Up on the first entry wraps to the last", ShowIntroMenu, {up, up}, {13, 12}},
-        {"Down on the last entry wraps to the first", ShowIntroMenu, {down, down, down}, {12, 13, 11}},
+        {"Down on the last entry wraps to the first",
+         ShowIntroMenu,
+         {down, down, down},
+         {12, 13, 11}},
         {"five entries", ShowReviewsMenu, {up, down, down}, {15, 11, 12}},
-        {"capital H and P", ShowTopFiveMenu,
-         {pc::keys::forCharacter('P'), pc::keys::forCharacter('H'), pc::keys::forCharacter('H')}, {12, 11, 15}},
-        {"other keys do nothing", ShowReviewsMenu,
-         {pc::keys::forCharacter('p'), pc::keys::kLeft, pc::keys::kTab}, {11, 11, 11}},
+        {"capital H and P",
+         ShowTopFiveMenu,
+         {pc::keys::forCharacter('P'), pc::keys::forCharacter('H'), pc::keys::forCharacter('H')},
+         {12, 11, 15}},
+        {"other keys do nothing",
+         ShowReviewsMenu,
+         {pc::keys::forCharacter('p'), pc::keys::kLeft, pc::keys::kTab},
+         {11, 11, 11}},
     };
     for (const NavigationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +185,9 @@ TEST_F(PopupMenuTest, EnterOpensTheEntrysSectionAndComesBackToTheSameEntry) {
         std::vector<std::string> lines;
         for (int key = lastKey; key >= 1; --key) {
             const std::string marker = "~@~" + std::to_string(key);
-            lines.insert(lines.end(), {marker, "file " + std::to_string(file) + " key " + std::to_string(key),
-                                       "Author", "Date", "text", marker});
+            lines.insert(lines.end(),
+                         {marker, "file " + std::to_string(file) + " key " + std::to_string(key),
+                          "Author", "Date", "text", marker});
         }
         return crlfLines(lines);
     };
@@ -200,7 +211,8 @@ TEST_F(PopupMenuTest, EnterOpensTheEntrysSectionAndComesBackToTheSameEntry) {
         bool bothSaveFiles = false;
         const std::size_t readerWait = std::size_t(c.entry);
         camera.beforeShot = [&](pc::Machine&, std::size_t wait) {
-            if (wait == readerWait) bothSaveFiles = t.fileExists("TEMP.TMP") && t.fileExists("READ.TMP");
+            if (wait == readerWait)
+                bothSaveFiles = t.fileExists("TEMP.TMP") && t.fileExists("READ.TMP");
         };
         std::vector<std::uint16_t> keys(std::size_t(c.entry - 1), pc::keys::kDown);
         keys.insert(keys.end(), {pc::keys::kEnter, pc::keys::kEsc});

@@ -35,7 +35,8 @@ TEST(ScrollWindow, OpenedLinesTakeTheTopLeftCellsAttributeAndTheCursorStaysThere
     ScrollWindowUp(3, 10, 6, 20, 2);
     EXPECT_EQ(t.charAt(3, 10), 'D');
     EXPECT_EQ(t.charAt(5, 10), ' ');
-    EXPECT_EQ(t.attrAt(6, 10), 3);  // the top-left cell at the time: the blank the first scroll opened
+    EXPECT_EQ(t.attrAt(6, 10),
+              3);  // the top-left cell at the time: the blank the first scroll opened
 }
 
 TEST(ScrollWindow, ZeroOrTooManyLinesBlankTheWindow) {
@@ -78,7 +79,9 @@ TEST(CurtainClear, FourStripsScrollInAlternatingDirectionsUntilBlank) {
     // Part way through, strips 1 and 3 have moved down and 2 and 4 up, all
     // by about the same number of lines.
     const auto& mid = frames[frames.size() / 2];
-    auto charAt = [&](int row, int column) { return mid[std::size_t(((row - 1) * 80 + column - 1) * 2)]; };
+    auto charAt = [&](int row, int column) {
+        return mid[std::size_t(((row - 1) * 80 + column - 1) * 2)];
+    };
     for (int strip = 0; strip < 4; ++strip) {
         const int column = strip * 20 + 1;
         const bool down = strip % 2 == 0;
@@ -111,7 +114,10 @@ TEST(CurtainClear, ZeroColumnsDoesNothing) {
 }
 
 TEST(WaitRetrace, CountsBlankingStartsInPassesOf25) {
-    const struct { std::int16_t count; int waits; } cases[] = {{1, 50}, {15, 400}, {2, 75}};
+    const struct {
+        std::int16_t count;
+        int waits;
+    } cases[] = {{1, 50}, {15, 400}, {2, 75}};
     for (const auto& c : cases) {
         TestMachine t;
         const std::uint64_t start = pc::now();
@@ -135,7 +141,7 @@ TEST(WaitRetrace, ZeroReturnsWithoutReadingTheStatusPort) {
 TEST(WaitRetrace, BrokenStatusPortCannotHang) {
     TestMachine t;
     pc::poke16(pc::bda::kSegment, pc::bda::kCrtPort, 0x0000);  // a port that never changes
-    WaitRetrace(3);  // must not hang
+    WaitRetrace(3);                                            // must not hang
     SUCCEED();
 }
 

@@ -48,7 +48,8 @@ TEST(ShowImage, WritesEachCellAfterTheStartOfABlankingInterval) {
 }
 
 TEST(ShowImage, StoredPicturesAre80By25With4000Bytes) {
-    for (const std::uint8_t* image : {TitleImage(), MenuBackgroundImage(), InterviewFrameImage(), ReaderFrameImage()}) {
+    for (const std::uint8_t* image :
+         {TitleImage(), MenuBackgroundImage(), InterviewFrameImage(), ReaderFrameImage()}) {
         EXPECT_EQ(image[-6] | image[-5] << 8, 80);
         EXPECT_EQ(image[-4] | image[-3] << 8, 25);
         EXPECT_EQ(image[-2] | image[-1] << 8, 4000);
@@ -85,7 +86,8 @@ TEST(ShowImage, FortyColumnAndGraphicsModesWriteTheMessageInstead) {
         const auto image = picture(1, 1, 2, {'Q', 0x4F});
         ShowImage(image.data() + 6, 0);
         if (mode == 1) {
-            EXPECT_EQ(t.rowText(1, 1, 22), "Unsupported Video Mode");  // 40 columns: row 1 holds 22 chars
+            EXPECT_EQ(t.rowText(1, 1, 22),
+                      "Unsupported Video Mode");  // 40 columns: row 1 holds 22 chars
             EXPECT_EQ(t.charAt(1, 23), ' ');
         }
         std::uint32_t pointer = 0xDEADBEEF;
@@ -107,11 +109,11 @@ TEST(ShowImageChars, WritesCharactersAndKeepsAttributes) {
 TEST(ShowPackedImage, DecodesColoursRunsLinesAndBlink) {
     TestMachine t;
     const std::vector<std::uint8_t> stream = {
-        15, 17, 'A',      // white on blue
-        25, 0,            // one blank
-        26, 3, 219,       // four full blocks
-        24, 27, 'B',      // next line at the first cell's column, blink on
-        28, 4, 'C'};      // 28 is ignored; red foreground keeps background and blink
+        15, 17, 'A',   // white on blue
+        25, 0,         // one blank
+        26, 3,  219,   // four full blocks
+        24, 27, 'B',   // next line at the first cell's column, blink on
+        28, 4,  'C'};  // 28 is ignored; red foreground keeps background and blink
     const auto packed = picture(80, 25, std::uint16_t(stream.size()), stream);
     ShowPackedImage(packed.data() + 6, 4);  // row 1, column 3
     EXPECT_EQ(t.rowText(1, 3, 8), std::string("A \xDB\xDB\xDB\xDB"));

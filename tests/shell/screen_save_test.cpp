@@ -12,7 +12,8 @@ using testing_host::fatalMessage;
 using testing_host::TestMachine;
 
 void paintScreen(std::uint8_t seed) {
-    for (std::uint16_t i = 0; i < 4000; ++i) pc::poke8(pc::kColourTextSegment, i, std::uint8_t(i * 7 + seed));
+    for (std::uint16_t i = 0; i < 4000; ++i)
+        pc::poke8(pc::kColourTextSegment, i, std::uint8_t(i * 7 + seed));
 }
 
 TEST(ScreenSave, FileHoldsTheHeaderAndTheWholeColourPage) {
@@ -59,7 +60,10 @@ TEST(ScreenSave, SavesReplaceLeftoversAndNest) {
 TEST(ScreenSave, MarkerIsNotExaminedAndTheHeaderNamesTheMemory) {
     TestMachine t;
     // Marker 00h, segment B800h, offset 160, length 4: two cells of row 2.
-    t.writeFile("X.TMP", std::string("\x00\x00\xB8\xA0\x00\x04\x00" "A\x1E" "B\x1E", 11));
+    t.writeFile("X.TMP", std::string("\x00\x00\xB8\xA0\x00\x04\x00"
+                                     "A\x1E"
+                                     "B\x1E",
+                                     11));
     RestoreScreen("X.TMP");
     EXPECT_EQ(t.rowText(2, 1, 2), "AB");
     EXPECT_EQ(t.attrAt(2, 2), 0x1E);

@@ -15,7 +15,8 @@ PseudoTerminal::PseudoTerminal(int rows, int columns) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
+        throw std::runtime_error("openpty failed");
     int stop[2];
     if (pipe(stop) != 0) throw std::runtime_error("pipe failed");
     stopRead_ = stop[0];

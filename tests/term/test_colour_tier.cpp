@@ -25,13 +25,15 @@ TEST(ColourTier, ChosenFromEnvironmentAndTerminfo) {
         {"COLORTERM 24bit", traits("24bit", "", true, false, 8), ColourTier::TrueColour},
         {"terminfo RGB or Tc", traits("", "", true, true, 256), ColourTier::TrueColour},
         {"xterm-256color", traits("", "", true, false, 256), ColourTier::Palette256},
-        {"other COLORTERM values mean nothing", traits("yes", "", true, false, 256), ColourTier::Palette256},
+        {"other COLORTERM values mean nothing", traits("yes", "", true, false, 256),
+         ColourTier::Palette256},
         {"xterm", traits("", "", true, false, 8), ColourTier::Palette16},
         {"16 colours", traits("", "", true, false, 16), ColourTier::Palette16},
         {"no terminfo entry", traits("", "", false, false, -1), ColourTier::Palette16},
         {"an entry without colours", traits("", "", true, false, -1), ColourTier::Monochrome},
         {"NO_COLOR wins", traits("truecolor", "1", true, true, 256), ColourTier::Monochrome},
-        {"NO_COLOR empty is unset", traits("truecolor", "", true, false, 256), ColourTier::TrueColour},
+        {"NO_COLOR empty is unset", traits("truecolor", "", true, false, 256),
+         ColourTier::TrueColour},
     };
     for (const TierCase& c : cases) {
         EXPECT_EQ(term::chooseColourTier(c.traits), c.tier) << c.name;
@@ -43,7 +45,9 @@ TEST(ColourQuantise, VgaColoursAreExactInSixteenAndCloseInTheCube) {
         const pc::Rgb colour = term::basicColours()[index];
         EXPECT_EQ(term::nearestOf16(colour), index);
         const pc::Rgb cube = term::rgbOf256(term::nearestOf256(colour));
-        EXPECT_LE(std::abs(cube.r - colour.r) + std::abs(cube.g - colour.g) + std::abs(cube.b - colour.b), 30)
+        EXPECT_LE(
+            std::abs(cube.r - colour.r) + std::abs(cube.g - colour.g) + std::abs(cube.b - colour.b),
+            30)
             << "colour " << index;
     }
 }
@@ -62,7 +66,8 @@ TEST(ColourQuantise, NearestOf256IsTheTrueNearest) {
                 for (int index = 17; index < 256; ++index) {
                     if (distance(index) < distance(best)) best = index;
                 }
-                ASSERT_EQ(distance(term::nearestOf256(colour)), distance(best)) << r << "," << g << "," << b;
+                ASSERT_EQ(distance(term::nearestOf256(colour)), distance(best))
+                    << r << "," << g << "," << b;
             }
         }
     }

@@ -25,9 +25,11 @@ pc::ScreenFrame blankFrame() {
     return frame;
 }
 
-void put(pc::ScreenFrame& frame, int row, int column, const std::string& text, std::uint8_t attribute) {
+void put(pc::ScreenFrame& frame, int row, int column, const std::string& text,
+         std::uint8_t attribute) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        frame.cells[row * pc::ScreenFrame::kColumns + column + int(i)] = {std::uint8_t(text[i]), attribute};
+        frame.cells[row * pc::ScreenFrame::kColumns + column + int(i)] = {std::uint8_t(text[i]),
+                                                                          attribute};
     }
 }
 
@@ -44,7 +46,8 @@ std::u32string rowText(const VirtualTerminal& terminal, int row) {
 TEST(FinalScreen, ClosingLineStaysInWhiteAndTrailingBlankRowsGo) {
     pc::ScreenFrame frame = blankFrame();
     put(frame, 0, 0, "Thanks for Reading Taravelle Issue #2", 0x0F);
-    const std::string text = term::finalScreenText(frame, ColourTier::TrueColour, GlyphSet::Unicode);
+    const std::string text =
+        term::finalScreenText(frame, ColourTier::TrueColour, GlyphSet::Unicode);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one row, the others are blank";
     VirtualTerminal terminal(10, 80);
     terminal.write(text);
@@ -104,7 +107,8 @@ TEST(ScreenPlacement, TheNoticeNamesBothSizesAndFitsNarrowTerminals) {
         }
         EXPECT_NE(all.find(U"Taravelle"), std::u32string::npos);
     }
-    EXPECT_EQ(term::sizeNotice(25, 79, false).find('\xE2'), std::string::npos) << "ASCII outside UTF-8";
+    EXPECT_EQ(term::sizeNotice(25, 79, false).find('\xE2'), std::string::npos)
+        << "ASCII outside UTF-8";
 }
 
 }  // namespace

@@ -56,38 +56,42 @@ std::u32string decodeUtf8(std::string_view bytes) {
     return text;
 }
 
-bool isBlank(std::uint8_t character) { return character == 0 || character == ' ' || character == 255; }
+bool isBlank(std::uint8_t character) {
+    return character == 0 || character == ' ' || character == 255;
+}
 
 // What a terminal in this tier must show for one of the sixteen text colours.
-void expectColour(const TerminalColour& shown, const pc::ScreenFrame& frame, int vgaColour, ColourTier tier,
-                  const std::string& where) {
+void expectColour(const TerminalColour& shown, const pc::ScreenFrame& frame, int vgaColour,
+                  ColourTier tier, const std::string& where) {
     const pc::Rgb wanted = frame.colours[vgaColour];
     switch (tier) {
-    case ColourTier::TrueColour:
-        ASSERT_EQ(shown.kind, TerminalColour::Kind::Rgb) << where;
-        EXPECT_EQ(shown.rgb, wanted) << where << " colour " << vgaColour;
-        break;
-    case ColourTier::Palette256: {
-        ASSERT_EQ(shown.kind, TerminalColour::Kind::Indexed) << where;
-        ASSERT_GE(shown.index, 16) << where << ": the basic 16 depend on the terminal's theme";
-        const pc::Rgb got = term::rgbOf256(static_cast<std::uint8_t>(shown.index));
-        EXPECT_LE(std::abs(got.r - wanted.r) + std::abs(got.g - wanted.g) + std::abs(got.b - wanted.b), 30)
-            << where << " colour " << vgaColour << " shown as " << shown.index;
-        break;
-    }
-    case ColourTier::Palette16:
-        ASSERT_EQ(shown.kind, TerminalColour::Kind::Indexed) << where;
-        EXPECT_EQ(shown.index, kBasicOfVga[vgaColour]) << where << " colour " << vgaColour;
-        break;
-    case ColourTier::Monochrome:
-        break;
+        case ColourTier::TrueColour:
+            ASSERT_EQ(shown.kind, TerminalColour::Kind::Rgb) << where;
+            EXPECT_EQ(shown.rgb, wanted) << where << " colour " << vgaColour;
+            break;
+        case ColourTier::Palette256: {
+            ASSERT_EQ(shown.kind, TerminalColour::Kind::Indexed) << where;
+            ASSERT_GE(shown.index, 16) << where << ": the basic 16 depend on the terminal's theme";
+            const pc::Rgb got = term::rgbOf256(static_cast<std::uint8_t>(shown.index));
+            EXPECT_LE(std::abs(got.r - wanted.r) + std::abs(got.g - wanted.g) +
+                          std::abs(got.b - wanted.b),
+                      30)
+                << where << " colour " << vgaColour << " shown as " << shown.index;
+            break;
+        }
+        case ColourTier::Palette16:
+            ASSERT_EQ(shown.kind, TerminalColour::Kind::Indexed) << where;
+            EXPECT_EQ(shown.index, kBasicOfVga[vgaColour]) << where << " colour " << vgaColour;
+            break;
+        case ColourTier::Monochrome: break;
     }
 }
 
 // Checks a terminal cell against the emulated cell it presents, from the
 // attribute byte's meaning on a colour VGA.
-void expectShows(const TerminalCell& shown, const pc::ScreenFrame& frame, pc::ScreenFrame::Cell cell,
-                 ColourTier tier, bool blinkOn, const std::string& where) {
+void expectShows(const TerminalCell& shown, const pc::ScreenFrame& frame,
+                 pc::ScreenFrame::Cell cell, ColourTier tier, bool blinkOn,
+                 const std::string& where) {
     const bool blinking = frame.blinkEnabled && (cell.attribute & 0x80) != 0;
     const int background = (cell.attribute >> 4) & (frame.blinkEnabled ? 0x07 : 0x0F);
     const bool inBackground = frame.colours[cell.attribute & 0x0F] == frame.colours[background];
@@ -98,16 +102,18 @@ void expectShows(const TerminalCell& shown, const pc::ScreenFrame& frame, pc::Sc
     const std::u32string glyph = glyphShown ? decodeUtf8(term::cp437Utf8(cell.character)) : U" ";
     EXPECT_EQ(shown.text, glyph) << where << " code " << int(cell.character);
     expectColour(shown.background, frame, background, tier, where + " background");
-    if (glyphShown) expectColour(shown.foreground, frame, cell.attribute & 0x0F, tier, where + " foreground");
+    if (glyphShown)
+        expectColour(shown.foreground, frame, cell.attribute & 0x0F, tier, where + " foreground");
 }
 
-void expectScreenShows(const VirtualTerminal& terminal, const pc::ScreenFrame& frame, ColourTier tier,
-                       bool blinkOn, int top = 0, int left = 0) {
+void expectScreenShows(const VirtualTerminal& terminal, const pc::ScreenFrame& frame,
+                       ColourTier tier, bool blinkOn, int top = 0, int left = 0) {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const std::string where = "row " + std::to_string(row) + " column " + std::to_string(column);
-            expectShows(terminal.cell(top + row, left + column), frame, frame.cells[row * kColumns + column],
-                        tier, blinkOn, where);
+            const std::string where =
+                "row " + std::to_string(row) + " column " + std::to_string(column);
+            expectShows(terminal.cell(top + row, left + column), frame,
+                        frame.cells[row * kColumns + column], tier, blinkOn, where);
             if (::testing::Test::HasFailure()) return;  // one cell's report is enough
         }
     }
@@ -152,13 +158,15 @@ TEST_P(FrameWriterTiers, FullFrameShowsEveryCell) {
 TEST_P(FrameWriterTiers, AllGlyphsAndAllAttributes) {
     pc::ScreenFrame frame = vgaFrame();
     for (int i = 0; i < 256; ++i) {
-        frame.cells[i] = {static_cast<std::uint8_t>(i), 0x07};                          // every glyph
-        frame.cells[800 + i] = {static_cast<std::uint8_t>('A' + i % 26), static_cast<std::uint8_t>(i)};  // every attribute
+        frame.cells[i] = {static_cast<std::uint8_t>(i), 0x07};  // every glyph
+        frame.cells[800 + i] = {static_cast<std::uint8_t>('A' + i % 26),
+                                static_cast<std::uint8_t>(i)};  // every attribute
     }
     for (bool blinkEnabled : {true, false}) {
         frame.blinkEnabled = blinkEnabled;
         for (bool blinkOn : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << "blink enabled " << blinkEnabled << ", phase on " << blinkOn);
+            SCOPED_TRACE(::testing::Message()
+                         << "blink enabled " << blinkEnabled << ", phase on " << blinkOn);
             FrameWriter writer(GetParam(), GlyphSet::Unicode);
             std::string out;
             writer.present(frame, blinkOn, out);
@@ -180,15 +188,18 @@ TEST_P(FrameWriterTiers, IncrementalUpdatesEndLikeAFullRedraw) {
     for (int step = 0; step < 12; ++step) {
         // A few scattered cells, a highlight bar, or a palette change (a fade).
         if (step % 4 == 3) {
-            frame.colours[random() % 16] = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+            frame.colours[random() % 16] = {static_cast<std::uint8_t>(random()),
+                                            static_cast<std::uint8_t>(random()),
                                             static_cast<std::uint8_t>(random())};
         } else {
             for (int n = 0; n < 8; ++n) {
-                frame.cells[random() % frame.cells.size()] = {static_cast<std::uint8_t>(random()),
-                                                              static_cast<std::uint8_t>(random() & 0x7F)};
+                frame.cells[random() % frame.cells.size()] = {
+                    static_cast<std::uint8_t>(random()),
+                    static_cast<std::uint8_t>(random() & 0x7F)};
             }
             const int row = static_cast<int>(random() % kRows);
-            for (int column = 64; column < 77; ++column) cellAt(frame, row, column).attribute = 0x7F;
+            for (int column = 64; column < 77; ++column)
+                cellAt(frame, row, column).attribute = 0x7F;
         }
         out.clear();
         writer.present(frame, true, out);
@@ -202,7 +213,8 @@ TEST_P(FrameWriterTiers, IncrementalUpdatesEndLikeAFullRedraw) {
         SCOPED_TRACE(::testing::Message() << "after step " << step);
         expectSameTerminal(incremental, redrawn);
         // Other tiers show a changed palette as their nearest colours.
-        if (GetParam() == ColourTier::TrueColour) expectScreenShows(incremental, frame, GetParam(), true);
+        if (GetParam() == ColourTier::TrueColour)
+            expectScreenShows(incremental, frame, GetParam(), true);
     }
 }
 
@@ -225,7 +237,8 @@ TEST_P(FrameWriterTiers, ScreenCentredInALargerTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, FrameWriterTiers,
-                         ::testing::Values(ColourTier::TrueColour, ColourTier::Palette256, ColourTier::Palette16));
+                         ::testing::Values(ColourTier::TrueColour, ColourTier::Palette256,
+                                           ColourTier::Palette16));
 
 TEST(FrameWriter, TheLightAndDarkGreysStayDistinctInEveryTier) {
     pc::ScreenFrame frame = vgaFrame();
@@ -233,7 +246,8 @@ TEST(FrameWriter, TheLightAndDarkGreysStayDistinctInEveryTier) {
     // Black, dark grey, light grey and white, as foregrounds and as backgrounds.
     const std::uint8_t attributes[] = {0x10, 0x18, 0x17, 0x1F, 0x01, 0x81, 0x71, 0xF1};
     for (int i = 0; i < 8; ++i) cellAt(frame, 0, i) = {'#', attributes[i]};
-    for (ColourTier tier : {ColourTier::TrueColour, ColourTier::Palette256, ColourTier::Palette16}) {
+    for (ColourTier tier :
+         {ColourTier::TrueColour, ColourTier::Palette256, ColourTier::Palette16}) {
         FrameWriter writer(tier, GlyphSet::Unicode);
         std::string out;
         writer.present(frame, true, out);
@@ -241,9 +255,11 @@ TEST(FrameWriter, TheLightAndDarkGreysStayDistinctInEveryTier) {
         terminal.write(out);
         for (int base : {0, 4}) {
             const auto colour = [&](int i) {
-                return base == 0 ? terminal.cell(0, i).foreground : terminal.cell(0, 4 + i).background;
+                return base == 0 ? terminal.cell(0, i).foreground
+                                 : terminal.cell(0, 4 + i).background;
             };
-            SCOPED_TRACE(::testing::Message() << "tier " << int(tier) << (base == 0 ? " foreground" : " background"));
+            SCOPED_TRACE(::testing::Message()
+                         << "tier " << int(tier) << (base == 0 ? " foreground" : " background"));
             EXPECT_NE(colour(0), colour(1)) << "black and dark grey";
             EXPECT_NE(colour(1), colour(2)) << "dark grey and light grey";
             EXPECT_NE(colour(2), colour(3)) << "light grey and white";
@@ -308,8 +324,8 @@ TEST(FrameWriter, BlinkingCellsToggleAndOnlyTheyAreRedrawn) {
 
 TEST(FrameWriter, BlinkWithNothingToShowNeedsNoTimer) {
     pc::ScreenFrame frame = vgaFrame();
-    cellAt(frame, 0, 0) = {' ', 0x9F};   // a blank glyph
-    cellAt(frame, 0, 1) = {'x', 0x91};   // glyph in its background colour
+    cellAt(frame, 0, 0) = {' ', 0x9F};  // a blank glyph
+    cellAt(frame, 0, 1) = {'x', 0x91};  // glyph in its background colour
     FrameWriter writer(ColourTier::TrueColour, GlyphSet::Unicode);
     EXPECT_FALSE(writer.blinkVisible(frame));
     frame.blinkEnabled = false;
@@ -394,7 +410,8 @@ TEST(FrameWriter, MonochromeModeShowsGreysOnAColourTerminal) {
 TEST(FrameWriter, AsciiGlyphsUseLineDrawingAndLeaveTheAsciiSetSelected) {
     pc::ScreenFrame frame = vgaFrame();
     const std::uint8_t codes[] = {0xC9, 0xCD, 0xBB, 'A', 0xB3, 0xC4, 0x82, 0xB1};
-    const char32_t shown[] = {U'\u250C', U'\u2500', U'\u2510', U'A', U'\u2502', U'\u2500', U'e', U'\u2592'};
+    const char32_t shown[] = {U'\u250C', U'\u2500', U'\u2510', U'A',
+                              U'\u2502', U'\u2500', U'e',      U'\u2592'};
     for (int i = 0; i < int(std::size(codes)); ++i) cellAt(frame, 0, i) = {codes[i], 0x07};
     FrameWriter writer(ColourTier::Palette16, GlyphSet::Ascii);
     std::string out;
@@ -404,7 +421,8 @@ TEST(FrameWriter, AsciiGlyphsUseLineDrawingAndLeaveTheAsciiSetSelected) {
     terminal.write(out);
     terminal.write("\x1b[25;1Hq");
     for (int i = 0; i < int(std::size(codes)); ++i) {
-        EXPECT_EQ(terminal.cell(0, i).text, std::u32string(1, shown[i])) << "code " << int(codes[i]);
+        EXPECT_EQ(terminal.cell(0, i).text, std::u32string(1, shown[i]))
+            << "code " << int(codes[i]);
     }
     EXPECT_EQ(terminal.cell(24, 0).text, U"q");
 }

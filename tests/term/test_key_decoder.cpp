@@ -30,19 +30,29 @@ std::vector<std::uint16_t> decode(const std::string& bytes) {
 
 TEST(KeyDecoder, SequencesBecomeBiosWords) {
     const KeyCase cases[] = {
-        {"CSI arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {keys::kUp, keys::kDown, keys::kRight, keys::kLeft}},
-        {"SS3 arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {keys::kUp, keys::kDown, keys::kRight, keys::kLeft}},
+        {"CSI arrows",
+         "\x1b[A\x1b[B\x1b[C\x1b[D",
+         {keys::kUp, keys::kDown, keys::kRight, keys::kLeft}},
+        {"SS3 arrows",
+         "\x1bOA\x1bOB\x1bOC\x1bOD",
+         {keys::kUp, keys::kDown, keys::kRight, keys::kLeft}},
         {"modified arrows", "\x1b[1;5A\x1b[1;2B\x1b[1;3C", {keys::kUp, keys::kDown, keys::kRight}},
-        {"home and end", "\x1b[H\x1b[F\x1bOH\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
-         {keys::kHome, keys::kEnd, keys::kHome, keys::kEnd, keys::kHome, keys::kEnd, keys::kHome, keys::kEnd}},
-        {"editing keys", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+        {"home and end",
+         "\x1b[H\x1b[F\x1bOH\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
+         {keys::kHome, keys::kEnd, keys::kHome, keys::kEnd, keys::kHome, keys::kEnd, keys::kHome,
+          keys::kEnd}},
+        {"editing keys",
+         "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
          {keys::kInsert, keys::kDelete, keys::kPageUp, keys::kPageDown}},
-        {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS",
+        {"F1-F4 SS3",
+         "\x1bOP\x1bOQ\x1bOR\x1bOS",
          {keys::functionKey(1), keys::functionKey(2), keys::functionKey(3), keys::functionKey(4)}},
-        {"F1-F5 tilde", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+        {"F1-F5 tilde",
+         "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
          {keys::functionKey(1), keys::functionKey(2), keys::functionKey(3), keys::functionKey(4),
           keys::functionKey(5)}},
-        {"F6-F10 tilde", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+        {"F6-F10 tilde",
+         "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
          {keys::functionKey(6), keys::functionKey(7), keys::functionKey(8), keys::functionKey(9),
           keys::functionKey(10)}},
         {"Linux console F1-F5", "\x1b[[A\x1b[[E", {keys::functionKey(1), keys::functionKey(5)}},
@@ -53,7 +63,9 @@ TEST(KeyDecoder, SequencesBecomeBiosWords) {
         {"letters", "Hp", {keys::forCharacter('H'), keys::forCharacter('p')}},
         {"space and digits", " 7", {keys::kSpace, keys::forCharacter('7')}},
         {"keypad Enter", "\x1bOM", {keys::kEnter}},
-        {"Alt and a letter", "\x1bx", {static_cast<std::uint16_t>(keys::forCharacter('x') & 0xFF00)}},
+        {"Alt and a letter",
+         "\x1bx",
+         {static_cast<std::uint16_t>(keys::forCharacter('x') & 0xFF00)}},
         {"UTF-8 letter of code page 437", "\xc3\xa9", {0x0082}},
         {"UTF-8 character not in code page 437", "\xe2\x82\xac", {}},
         {"unknown CSI swallowed", "\x1b[99~\x1b[200~", {}},
@@ -108,7 +120,8 @@ TEST(KeyDecoder, SequencesSplitAcrossReadsStillDecode) {
         std::vector<std::uint16_t> words;
         decoder.feed(bytes.substr(0, split), 0, words);
         decoder.feed(bytes.substr(split), 5 * kMs, words);
-        EXPECT_EQ(words, (std::vector<std::uint16_t>{keys::kUp, keys::functionKey(1), keys::functionKey(10), 0x0082}))
+        EXPECT_EQ(words, (std::vector<std::uint16_t>{keys::kUp, keys::functionKey(1),
+                                                     keys::functionKey(10), 0x0082}))
             << "split at " << split;
     }
 }
@@ -124,7 +137,8 @@ TEST(KeyDecoder, AnUnfinishedSequenceIsDroppedAfterItsTimeout) {
 }
 
 TEST(KeyDecoder, AnOverlongSequenceIsDropped) {
-    EXPECT_EQ(decode("\x1b[" + std::string(100, '1') + "~x"), std::vector<std::uint16_t>{keys::forCharacter('x')});
+    EXPECT_EQ(decode("\x1b[" + std::string(100, '1') + "~x"),
+              std::vector<std::uint16_t>{keys::forCharacter('x')});
 }
 
 TEST(KeyDecoder, ControlByteCutsASequenceShort) {

@@ -19,10 +19,10 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "pseudo_terminal.h"
 #include "term/terminal_host.h"
 #include "term/terminal_session.h"
 #include "tests/host/test_host.h"
-#include "pseudo_terminal.h"
 #include "virtual_terminal.h"
 
 namespace {
@@ -38,11 +38,13 @@ bool sameModes(const termios& a, const termios& b) {
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-void writeText(pc::Machine& machine, int row, int column, const std::string& text, std::uint8_t attribute) {
+void writeText(pc::Machine& machine, int row, int column, const std::string& text,
+               std::uint8_t attribute) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto offset = static_cast<std::uint16_t>((row * 80 + column + int(i)) * 2);
         machine.memory.write8(pc::kColourTextSegment, offset, static_cast<std::uint8_t>(text[i]));
-        machine.memory.write8(pc::kColourTextSegment, static_cast<std::uint16_t>(offset + 1), attribute);
+        machine.memory.write8(pc::kColourTextSegment, static_cast<std::uint16_t>(offset + 1),
+                              attribute);
     }
 }
 
@@ -94,7 +96,8 @@ TEST_F(TerminalHostTest, TakesTheTerminalOverAndGivesItBackExactly) {
     EXPECT_TRUE(sameModes(pty_.modes(), before_));
     ASSERT_TRUE(pty_.waitForOutput("Issue #2\x1b[0m\r"));
     const std::string output = pty_.output();
-    EXPECT_LT(output.rfind("\x1b[?1049l"), output.rfind("Thanks")) << "printed on the normal screen";
+    EXPECT_LT(output.rfind("\x1b[?1049l"), output.rfind("Thanks"))
+        << "printed on the normal screen";
     EXPECT_NE(output.find("\x1b[?25h"), std::string::npos) << "cursor shown again";
     EXPECT_NE(output.find("\x1b[?7h"), std::string::npos) << "autowrap on again";
 }
@@ -113,10 +116,12 @@ TEST_F(TerminalHostTest, WithoutFinishTheDestructorGivesTheTerminalBack) {
 TEST_F(TerminalHostTest, KeysTypedReachTheBiosQueue) {
     open();
     pty_.type("\x1b[AP\x1bOB\r");
-    for (int i = 0; i < 10 && machine().keyboard.queue.size() < 4; ++i) host_->onKeyboardIdle(machine(), std::nullopt);
-    EXPECT_EQ(std::vector<std::uint16_t>(machine().keyboard.queue.begin(), machine().keyboard.queue.end()),
-              (std::vector<std::uint16_t>{pc::keys::kUp, pc::keys::forCharacter('P'), pc::keys::kDown,
-                                          pc::keys::kEnter}));
+    for (int i = 0; i < 10 && machine().keyboard.queue.size() < 4; ++i)
+        host_->onKeyboardIdle(machine(), std::nullopt);
+    EXPECT_EQ(std::vector<std::uint16_t>(machine().keyboard.queue.begin(),
+                                         machine().keyboard.queue.end()),
+              (std::vector<std::uint16_t>{pc::keys::kUp, pc::keys::forCharacter('P'),
+                                          pc::keys::kDown, pc::keys::kEnter}));
 }
 
 TEST_F(TerminalHostTest, ALoneEscArrivesWithoutBusyWaiting) {
@@ -231,10 +236,13 @@ TEST_F(TerminalHostTest, EndingSignalsGiveTheTerminalBackAndRemoveSaveFiles) {
         });
         EXPECT_TRUE(sameModes(pty_.modes(), before_));
         EXPECT_FALSE(std::filesystem::exists(saveFile));
-        for (int attempt = 0; attempt < 100 && pty_.output().find("\x1b[?1049l", outputBefore) == std::string::npos; ++attempt) {
+        for (int attempt = 0;
+             attempt < 100 && pty_.output().find("\x1b[?1049l", outputBefore) == std::string::npos;
+             ++attempt) {
             usleep(10'000);
         }
-        EXPECT_NE(pty_.output().find("\x1b[?1049l", outputBefore), std::string::npos) << "alternate screen left";
+        EXPECT_NE(pty_.output().find("\x1b[?1049l", outputBefore), std::string::npos)
+            << "alternate screen left";
     }
 }
 
@@ -267,7 +275,8 @@ TEST_F(TerminalHostTest, StoppedWithTheTerminalGivenBackAndTakenOverWhenContinue
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
     ASSERT_TRUE(WIFSTOPPED(status));
-    EXPECT_TRUE(sameModes(pty_.modes(), before_)) << "the shell gets its terminal back while stopped";
+    EXPECT_TRUE(sameModes(pty_.modes(), before_))
+        << "the shell gets its terminal back while stopped";
     kill(child, SIGCONT);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));

@@ -27,8 +27,10 @@ inline pc::ScreenFrame standardFrame() {
     return frame;
 }
 
-inline void setCell(pc::ScreenFrame& frame, int row, int column, std::uint8_t character, std::uint8_t attribute) {
-    frame.cells[static_cast<std::size_t>(row * pc::ScreenFrame::kColumns + column)] = {character, attribute};
+inline void setCell(pc::ScreenFrame& frame, int row, int column, std::uint8_t character,
+                    std::uint8_t attribute) {
+    frame.cells[static_cast<std::size_t>(row * pc::ScreenFrame::kColumns + column)] = {character,
+                                                                                       attribute};
 }
 
 }  // namespace screen_png_testing

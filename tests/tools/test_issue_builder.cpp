@@ -58,11 +58,12 @@ TEST(HeaderItem, QuotesWhatAnItemWouldCutOrTrim) {
 TEST(SectionLines, FramesEachKindBetweenItsMarkers) {
     const ManifestEntry article{"TARV1.DAT", "3", SectionKind::Article, "a.txt"};
     EXPECT_EQ(SectionLines(article, "Title, Two\nAuthor\n03/14/95\nbody, with comma\n\n"),
-              (std::vector<std::string>{"~@~3", "\"Title, Two\"", "Author", "03/14/95", "body, with comma", "",
-                                        "~@~3"}));
+              (std::vector<std::string>{"~@~3", "\"Title, Two\"", "Author", "03/14/95",
+                                        "body, with comma", "", "~@~3"}));
     const ManifestEntry interview{"TARV1.DAT", "7", SectionKind::Interview, "i.ans"};
     EXPECT_EQ(SectionLines(interview, "\x1b[1;36mQ: why?\r\n  A: because\r\n"),
-              (std::vector<std::string>{"~@~7", "@INTERVIEW@", "\x1b[1;36mQ: why?", "  A: because", "~@~7"}));
+              (std::vector<std::string>{"~@~7", "@INTERVIEW@", "\x1b[1;36mQ: why?", "  A: because",
+                                        "~@~7"}));
     const ManifestEntry art{"TARV2.DAT", "1", SectionKind::AnsiArt, "p.ans"};
     EXPECT_EQ(SectionLines(art, "\x1b[31mred\x1b[0m\r\n"),
               (std::vector<std::string>{"~@~1", "@ANSI@", "\x1b[31mred\x1b[0m", "~@~1"}));

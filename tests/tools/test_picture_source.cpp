@@ -27,7 +27,8 @@ std::string repeat(const std::string& character, int count = 80) {
 }
 
 std::string plainSource() {
-    return "# a comment\n\n" + layer("chars", repeat(" ")) + layer("fore", repeat("w")) + layer("back", repeat("k"));
+    return "# a comment\n\n" + layer("chars", repeat(" ")) + layer("fore", repeat("w")) +
+           layer("back", repeat("k"));
 }
 
 TEST(PictureSource, ComposesCharactersAndColoursOfEachCell) {
@@ -85,23 +86,28 @@ TEST(PictureSource, FaultsAreNamedWithTheirLine) {
     const Case cases[] = {
         {"short row", replaceFirstRow(row(repeat(" ", 79))), firstCharsLine, "80 cells"},
         {"missing closing bar", replaceFirstRow("|" + repeat(" ") + "\n"), firstCharsLine, "'|'"},
-        {"not code page 437", replaceFirstRow(row("€" + repeat(" ", 79))), firstCharsLine, "code page 437"},
+        {"not code page 437", replaceFirstRow(row("€" + repeat(" ", 79))), firstCharsLine,
+         "code page 437"},
         {"bad UTF-8", replaceFirstRow(row("\xC3" + repeat(" ", 79))), firstCharsLine, "UTF-8"},
         {"unknown line", "pixels\n" + good, 1, "layer name"},
         {"row before a layer", row(repeat(" ")) + good, 1, "before any layer"},
         {"layer twice", good + "fore\n", 81, "twice"},
         {"26 rows", good + row(repeat("k")), 81, "one more"},
-        {"missing layer", layer("chars", repeat(" ")) + layer("fore", repeat("w")), 0, "back layer has 0 rows"},
-        {"unknown colour", layer("chars", repeat(" ")) + layer("fore", repeat("x")) + layer("back", repeat("k")), 28,
+        {"missing layer", layer("chars", repeat(" ")) + layer("fore", repeat("w")), 0,
+         "back layer has 0 rows"},
+        {"unknown colour",
+         layer("chars", repeat(" ")) + layer("fore", repeat("x")) + layer("back", repeat("k")), 28,
          "colour letter"},
-        {"bright background", layer("chars", repeat(" ")) + layer("fore", repeat("w")) + layer("back", repeat("B")), 54,
+        {"bright background",
+         layer("chars", repeat(" ")) + layer("fore", repeat("w")) + layer("back", repeat("B")), 54,
          "dark colour"},
     };
     for (const auto& c : cases) {
         SourceError error;
         EXPECT_FALSE(parsePictureSource(c.source, error).has_value()) << c.name;
         EXPECT_EQ(error.line, c.line) << c.name << ": " << error.message;
-        EXPECT_NE(error.message.find(c.messagePart), std::string::npos) << c.name << ": " << error.message;
+        EXPECT_NE(error.message.find(c.messagePart), std::string::npos)
+            << c.name << ": " << error.message;
     }
 }
 
@@ -117,7 +123,8 @@ TEST(Utf8, DecodesWellFormedTextAndRefusesTheRest) {
         "\xF4\x90\x80\x80",  // beyond U+10FFFF
         "\xFF",
     };
-    for (const char* text : malformed) EXPECT_FALSE(picture_builder::decodeUtf8(text).has_value()) << text;
+    for (const char* text : malformed)
+        EXPECT_FALSE(picture_builder::decodeUtf8(text).has_value()) << text;
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ std::vector<std::uint8_t> withHeader(std::vector<std::uint8_t> header) {
 
 TEST(ScreenFile, ReadsPicturesSaveFilesAndBareDumps) {
     const std::vector<std::uint8_t> headers[] = {
-        {},                                        // bare video memory
-        {80, 0, 25, 0, 0xA0, 0x0F},                // stored picture
-        {0xFD, 0x00, 0xB8, 0, 0, 0xA0, 0x0F},      // screen save file
+        {},                                    // bare video memory
+        {80, 0, 25, 0, 0xA0, 0x0F},            // stored picture
+        {0xFD, 0x00, 0xB8, 0, 0, 0xA0, 0x0F},  // screen save file
     };
     for (const auto& header : headers) {
         std::string error;
@@ -37,13 +37,14 @@ TEST(ScreenFile, RejectsOtherSizesAndHeadersOfAnotherShape) {
         std::vector<std::uint8_t>(3999, 0),
         std::vector<std::uint8_t>(4008, 0),
         {},
-        withHeader({40, 0, 25, 0, 0xA0, 0x0F}),           // a 40-column picture
-        withHeader({80, 0, 25, 0, 0xD0, 0x07}),           // wrong byte length
-        withHeader({0xFD, 0x00, 0xB8, 0, 0, 0x00, 0x10}), // save file of another length
+        withHeader({40, 0, 25, 0, 0xA0, 0x0F}),            // a 40-column picture
+        withHeader({80, 0, 25, 0, 0xD0, 0x07}),            // wrong byte length
+        withHeader({0xFD, 0x00, 0xB8, 0, 0, 0x00, 0x10}),  // save file of another length
     };
     for (const auto& bytes : cases) {
         std::string error;
-        EXPECT_FALSE(screen_png::screenFromFileBytes(bytes, error).has_value()) << bytes.size() << " bytes";
+        EXPECT_FALSE(screen_png::screenFromFileBytes(bytes, error).has_value())
+            << bytes.size() << " bytes";
         EXPECT_FALSE(error.empty());
     }
 }

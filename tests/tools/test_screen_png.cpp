@@ -25,17 +25,18 @@ constexpr pc::Rgb kYellow{0xFF, 0xFF, 0x55};
 constexpr pc::Rgb kWhite{0xFF, 0xFF, 0xFF};
 
 // Every pixel of the cell is the glyph's pixel in `lit` or else `unlit`.
-::testing::AssertionResult cellShows(const RgbImage& image, int row, int column, std::uint8_t glyph, pc::Rgb lit,
-                                     pc::Rgb unlit) {
+::testing::AssertionResult cellShows(const RgbImage& image, int row, int column, std::uint8_t glyph,
+                                     pc::Rgb lit, pc::Rgb unlit) {
     for (int y = 0; y < VgaFont::kCellHeight; ++y) {
         for (int x = 0; x < VgaFont::kCellWidth; ++x) {
             const bool on = systemFont().pixel(glyph, y, x);
             const pc::Rgb expected = on ? lit : unlit;
-            const pc::Rgb actual = image.at(column * VgaFont::kCellWidth + x, row * VgaFont::kCellHeight + y);
+            const pc::Rgb actual =
+                image.at(column * VgaFont::kCellWidth + x, row * VgaFont::kCellHeight + y);
             if (!(actual == expected)) {
-                return ::testing::AssertionFailure() << "cell " << row << "," << column << " pixel " << x << "," << y
-                                                     << " is " << int(actual.r) << "/" << int(actual.g) << "/"
-                                                     << int(actual.b);
+                return ::testing::AssertionFailure()
+                       << "cell " << row << "," << column << " pixel " << x << "," << y << " is "
+                       << int(actual.r) << "/" << int(actual.g) << "/" << int(actual.b);
             }
         }
     }
@@ -50,17 +51,18 @@ class ScreenPngFile : public ::testing::Test {
 protected:
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
-        ("screen_png_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("screen_png_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override { std::filesystem::create_directories(directory); }
     void TearDown() override { std::filesystem::remove_all(directory); }
 };
 
 TEST_F(ScreenPngFile, WritesA720By400PictureOfTheCells) {
     auto frame = standardFrame();
-    setCell(frame, 0, 0, 'A', 0x1E);     // yellow on blue
-    setCell(frame, 0, 1, 219, 0x0C);     // full block, light red
-    setCell(frame, 1, 0, ' ', 0x40);     // blank on red
-    setCell(frame, 24, 79, 196, 0x7F);   // line, white on light grey, in the last cell
+    setCell(frame, 0, 0, 'A', 0x1E);    // yellow on blue
+    setCell(frame, 0, 1, 219, 0x0C);    // full block, light red
+    setCell(frame, 1, 0, ' ', 0x40);    // blank on red
+    setCell(frame, 24, 79, 196, 0x7F);  // line, white on light grey, in the last cell
     const auto path = (directory / "frame.png").string();
     ASSERT_TRUE(screen_png::writeScreenPng(frame, path));
 
@@ -76,7 +78,8 @@ TEST_F(ScreenPngFile, WritesA720By400PictureOfTheCells) {
 }
 
 TEST_F(ScreenPngFile, ReportsAFileThatCannotBeWritten) {
-    EXPECT_FALSE(screen_png::writeScreenPng(standardFrame(), (directory / "missing" / "frame.png").string()));
+    EXPECT_FALSE(screen_png::writeScreenPng(standardFrame(),
+                                            (directory / "missing" / "frame.png").string()));
 }
 
 TEST(ScreenRenderer, BlinkBitBlinksTheGlyphOrBrightensTheBackground) {
@@ -106,7 +109,8 @@ TEST(ScreenRenderer, MonochromeAttributesGiveNormalUnderlinedReverseAndHiddenTex
     EXPECT_TRUE(cellFilled(image, 0, 3, kBlack));
     EXPECT_TRUE(cellShows(image, 0, 4, 'A', kWhite, kBlack));
     for (int x = 0; x < VgaFont::kCellWidth; ++x) {
-        EXPECT_EQ(image.at(VgaFont::kCellWidth + x, VgaFont::kCellHeight - 1), kLightGrey) << "underline pixel " << x;
+        EXPECT_EQ(image.at(VgaFont::kCellWidth + x, VgaFont::kCellHeight - 1), kLightGrey)
+            << "underline pixel " << x;
     }
 }
 

@@ -21,7 +21,8 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 std::string article(const std::string& key, int bodyLines) {
     std::vector<std::string> lines{"~@~" + key, "Title " + key, "Author", "01/02/95"};
-    for (int i = 1; i <= bodyLines; ++i) lines.push_back("line " + std::to_string(i) + " of " + key);
+    for (int i = 1; i <= bodyLines; ++i)
+        lines.push_back("line " + std::to_string(i) + " of " + key);
     lines.push_back("~@~" + key);
     return crlf(lines);
 }
@@ -64,7 +65,8 @@ std::string rowText(const pc::ScreenFrame& screen, int row, int column, std::siz
 }
 
 const Page* pageNamed(const std::vector<Page>& pages, const std::string& name) {
-    const auto found = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.fileName == name; });
+    const auto found =
+        std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.fileName == name; });
     return found == pages.end() ? nullptr : &*found;
 }
 
@@ -86,9 +88,10 @@ TEST(IssueTour, VisitsEveryPageOnceInMenuOrder) {
     EXPECT_EQ(names[19], "19-interview-1.png");
     EXPECT_EQ(names[20], "19-interview-2.png");
     EXPECT_EQ(names.back(), "20-closing.png");
-    EXPECT_EQ(std::count_if(names.begin(), names.end(),
-                            [](const std::string& n) { return n.find("-end.") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(names.begin(), names.end(),
+                      [](const std::string& n) { return n.find("-end.") != std::string::npos; }),
+        1);
 }
 
 TEST(IssueTour, PhotographsEachPageAtItsKeyWait) {
@@ -118,7 +121,8 @@ TEST(IssueTour, ReportsTheReadersFatalError) {
         tour(issue);
         FAIL() << "the tour went through a section with no end";
     } catch (const screenshots::ReaderFailed& failure) {
-        EXPECT_NE(failure.message.find("Input past end of file"), std::string::npos) << failure.message;
+        EXPECT_NE(failure.message.find("Input past end of file"), std::string::npos)
+            << failure.message;
     }
 }
 
@@ -127,8 +131,9 @@ TEST(PageNames, SlugsKeepLettersAndDigits) {
         const char* text;
         const char* slug;
     };
-    for (const Case& c : {Case{"  Top 5      ", "top-5"}, Case{"Contest #1", "contest-1"},
-                          Case{"Vektra - Hollow Sun  [9.7]", "vektra-hollow-sun-9-7"}, Case{"   ", ""}}) {
+    for (const Case& c :
+         {Case{"  Top 5      ", "top-5"}, Case{"Contest #1", "contest-1"},
+          Case{"Vektra - Hollow Sun  [9.7]", "vektra-hollow-sun-9-7"}, Case{"   ", ""}}) {
         EXPECT_EQ(screenshots::slugOf(c.text), c.slug) << c.text;
     }
     EXPECT_EQ(screenshots::pageFileName(4, "editorial"), "04-editorial.png");

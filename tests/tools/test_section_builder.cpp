@@ -58,7 +58,8 @@ TEST(BuildArtSection, DrawsTrickyLinesExactly) {
             << c.name << ": the raw lines should be drawn wrongly";
         const section_builder::ArtSection section = BuildArtSection(c.ans);
         EXPECT_TRUE(section.differingRows.empty()) << c.name;
-        EXPECT_TRUE(DifferingRows(reference, DrawSectionScreen(section.fileLines)).empty()) << c.name;
+        EXPECT_TRUE(DifferingRows(reference, DrawSectionScreen(section.fileLines)).empty())
+            << c.name;
     }
 }
 

@@ -38,21 +38,28 @@ std::string readText(const std::string& path) {
 class PictureView {
 public:
     explicit PictureView(const StoredPicture& picture) : picture_(picture) {}
-    std::uint8_t character(int row, int column) const { return picture_.bytes[offset(row, column)]; }
-    std::uint8_t attribute(int row, int column) const { return picture_.bytes[offset(row, column) + 1]; }
+    std::uint8_t character(int row, int column) const {
+        return picture_.bytes[offset(row, column)];
+    }
+    std::uint8_t attribute(int row, int column) const {
+        return picture_.bytes[offset(row, column) + 1];
+    }
     std::string text(int row, int firstColumn, int lastColumn) const {
         std::string result;
-        for (int column = firstColumn; column <= lastColumn; ++column) result += static_cast<char>(character(row, column));
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            result += static_cast<char>(character(row, column));
         return result;
     }
     // Every cell of the block is a blank in the attribute.
-    ::testing::AssertionResult blank(int top, int left, int bottom, int right, std::uint8_t attributeWanted) const {
+    ::testing::AssertionResult blank(int top, int left, int bottom, int right,
+                                     std::uint8_t attributeWanted) const {
         for (int row = top; row <= bottom; ++row) {
             for (int column = left; column <= right; ++column) {
                 if (character(row, column) != ' ' || attribute(row, column) != attributeWanted) {
                     return ::testing::AssertionFailure()
                            << picture_.name << " row " << row << " column " << column << " holds "
-                           << int(character(row, column)) << " in " << std::hex << int(attribute(row, column));
+                           << int(character(row, column)) << " in " << std::hex
+                           << int(attribute(row, column));
                 }
             }
         }
@@ -80,12 +87,14 @@ constexpr std::uint8_t kMiddleDot = 250;
 
 TEST(StoredPictures, EachIsItsSourceRebuiltByteForByte) {
     for (const auto& stored : kPictures) {
-        const std::string source = std::string(TARAVELLE_SOURCE_DIR) + "/shell/images/src/" + stored.name + ".txt";
+        const std::string source =
+            std::string(TARAVELLE_SOURCE_DIR) + "/shell/images/src/" + stored.name + ".txt";
         picture_builder::SourceError error;
         const auto built = picture_builder::parsePictureSource(readText(source), error);
         ASSERT_TRUE(built.has_value()) << source << ":" << error.line << ": " << error.message;
         const std::vector<std::uint8_t> compiled(stored.bytes, stored.bytes + stored.size);
-        EXPECT_EQ(picture_builder::pictureBytes(*built), compiled) << stored.name << " differs from its source";
+        EXPECT_EQ(picture_builder::pictureBytes(*built), compiled)
+            << stored.name << " differs from its source";
     }
 }
 
@@ -101,7 +110,8 @@ TEST(StoredPictures, AreEightyByTwentyFiveWithArtOverMostOfTheFullScreenOnes) {
         int drawn = 0;
         for (int row = 1; row <= 25; ++row) {
             for (int column = 1; column <= 80; ++column) {
-                if (view.character(row, column) != ' ' || (view.attribute(row, column) & 0x70) != 0) ++drawn;
+                if (view.character(row, column) != ' ' || (view.attribute(row, column) & 0x70) != 0)
+                    ++drawn;
             }
         }
         EXPECT_GT(drawn, 1000) << name << " is mostly empty";
@@ -142,13 +152,16 @@ TEST(StoredPictures, ReaderFrameHasLabelsFreeValueFieldsTextWindowAndKeyHelp) {
         const int lastLabelColumn = 34 + static_cast<int>(label.size());
         EXPECT_EQ(view.text(field.row, 35, lastLabelColumn), label);
         for (int column = 35; column <= lastLabelColumn; ++column) {
-            EXPECT_EQ(view.attribute(field.row, column), kWhiteOnBlack) << field.label << " column " << column;
+            EXPECT_EQ(view.attribute(field.row, column), kWhiteOnBlack)
+                << field.label << " column " << column;
         }
         EXPECT_EQ(field.valueColumn, lastLabelColumn + 2) << field.label;
         for (int column = lastLabelColumn + 1; column <= 79; ++column) {
-            EXPECT_EQ(view.character(field.row, column), ' ') << field.label << " column " << column;
+            EXPECT_EQ(view.character(field.row, column), ' ')
+                << field.label << " column " << column;
             const auto attribute = view.attribute(field.row, column);
-            EXPECT_TRUE(attribute == kGreyOnBlack || attribute == kWhiteOnBlack) << field.label << " column " << column;
+            EXPECT_TRUE(attribute == kGreyOnBlack || attribute == kWhiteOnBlack)
+                << field.label << " column " << column;
         }
         EXPECT_NE(view.character(field.row, 80), ' ') << "right border on row " << field.row;
     }
@@ -171,7 +184,8 @@ TEST(StoredPictures, ReaderFrameHasLabelsFreeValueFieldsTextWindowAndKeyHelp) {
     const auto scrollDot = scrolling.find(static_cast<char>(kMiddleDot));
     ASSERT_NE(scrollDot, std::string::npos);
     EXPECT_LT(scrollDot, scrolling.find("Scroll Up/Down"));
-    for (int column = 4; column <= 34 + static_cast<int>(scrolling.find("Scroll Up/Down")) + 13; ++column) {
+    for (int column = 4; column <= 34 + static_cast<int>(scrolling.find("Scroll Up/Down")) + 13;
+         ++column) {
         EXPECT_EQ(view.attribute(24, column), kBlackOnGrey) << "key help column " << column;
     }
 }

@@ -9,16 +9,19 @@ using screen_png_testing::systemFont;
 
 std::string glyphRow(std::uint8_t code, int row) {
     std::string text;
-    for (int column = 0; column < VgaFont::kCellWidth; ++column) text += systemFont().pixel(code, row, column) ? '#' : '.';
+    for (int column = 0; column < VgaFont::kCellWidth; ++column)
+        text += systemFont().pixel(code, row, column) ? '#' : '.';
     return text;
 }
 
 TEST(VgaFont, LetterAMatchesTheAdapterRomAtItsScanLines) {
     const char* expected[VgaFont::kCellHeight] = {
-        ".........", ".........", "...#.....", "..###....", ".##.##...", "##...##..", "##...##..", "#######..",
-        "##...##..", "##...##..", "##...##..", "##...##..", ".........", ".........", ".........", ".........",
+        ".........", ".........", "...#.....", "..###....", ".##.##...", "##...##..",
+        "##...##..", "#######..", "##...##..", "##...##..", "##...##..", "##...##..",
+        ".........", ".........", ".........", ".........",
     };
-    for (int row = 0; row < VgaFont::kCellHeight; ++row) EXPECT_EQ(glyphRow('A', row), expected[row]) << "scan line " << row;
+    for (int row = 0; row < VgaFont::kCellHeight; ++row)
+        EXPECT_EQ(glyphRow('A', row), expected[row]) << "scan line " << row;
 }
 
 TEST(VgaFont, NinthColumnRepeatsTheEighthOnlyForLineDrawingCodes) {
@@ -27,7 +30,8 @@ TEST(VgaFont, NinthColumnRepeatsTheEighthOnlyForLineDrawingCodes) {
         const bool lineDrawing = code >= 192 && code <= 223;
         for (int row = 0; row < VgaFont::kCellHeight; ++row) {
             const bool expected = lineDrawing && systemFont().pixel(glyph, row, 7);
-            ASSERT_EQ(systemFont().pixel(glyph, row, 8), expected) << "code " << code << " scan line " << row;
+            ASSERT_EQ(systemFont().pixel(glyph, row, 8), expected)
+                << "code " << code << " scan line " << row;
         }
     }
 }
@@ -35,7 +39,8 @@ TEST(VgaFont, NinthColumnRepeatsTheEighthOnlyForLineDrawingCodes) {
 TEST(VgaFont, FullBlockFillsTheCellAndBlanksAreEmpty) {
     for (int row = 0; row < VgaFont::kCellHeight; ++row) {
         EXPECT_EQ(glyphRow(219, row), "#########");
-        for (const int blank : {0, 32, 255}) EXPECT_EQ(glyphRow(static_cast<std::uint8_t>(blank), row), ".........") << blank;
+        for (const int blank : {0, 32, 255})
+            EXPECT_EQ(glyphRow(static_cast<std::uint8_t>(blank), row), ".........") << blank;
     }
     // The light shade keeps the ninth column dark, as the adapter draws it.
     EXPECT_EQ(glyphRow(176, 0).back(), '.');

@@ -11,7 +11,8 @@ namespace {
 // Levels from `first` down (negative step) or up to `last`, inclusive.
 std::vector<int> levelsFrom(int first, int last, int step) {
     std::vector<int> levels;
-    for (int level = first; step > 0 ? level <= last : level >= last; level += step) levels.push_back(level);
+    for (int level = first; step > 0 ? level <= last : level >= last; level += step)
+        levels.push_back(level);
     return levels;
 }
 
@@ -41,14 +42,12 @@ TEST_P(FadeInTest, WritesItsPassesAtTheseLevelsAndEndsOnTheSavedPalette) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, FadeInTest,
-    ::testing::Values(
-        FadeCase{"Zero", 0, {0}},
-        FadeCase{"Negative", -7, {0}},
-        FadeCase{"One", 1, joined(levelsFrom(63, 1, -1), {1, 0})},
-        // 7 lands on 0 exactly and still gets the extra pass at level 1.
-        FadeCase{"Seven", 7, {63, 56, 49, 42, 35, 28, 21, 14, 7, 1, 0}},
-        FadeCase{"Ten", 10, {63, 53, 43, 33, 23, 13, 3, 1, 0}},
-        FadeCase{"TwentyFiveAsTen", 25, {63, 53, 43, 33, 23, 13, 3, 1, 0}}),
+    ::testing::Values(FadeCase{"Zero", 0, {0}}, FadeCase{"Negative", -7, {0}},
+                      FadeCase{"One", 1, joined(levelsFrom(63, 1, -1), {1, 0})},
+                      // 7 lands on 0 exactly and still gets the extra pass at level 1.
+                      FadeCase{"Seven", 7, {63, 56, 49, 42, 35, 28, 21, 14, 7, 1, 0}},
+                      FadeCase{"Ten", 10, {63, 53, 43, 33, 23, 13, 3, 1, 0}},
+                      FadeCase{"TwentyFiveAsTen", 25, {63, 53, 43, 33, 23, 13, 3, 1, 0}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class FadeOutTest : public PaletteTest, public ::testing::WithParamInterface<FadeCase> {};
@@ -62,13 +61,12 @@ TEST_P(FadeOutTest, WritesItsPassesAtTheseLevelsAndEndsBlack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, FadeOutTest,
-    ::testing::Values(
-        FadeCase{"ZeroAsOne", 0, joined(levelsFrom(1, 62, 1), {kBlack})},
-        FadeCase{"One", 1, joined(levelsFrom(1, 62, 1), {kBlack})},
-        // 61 + 2 reaches 63, which is no longer below 63.
-        FadeCase{"Two", 2, joined(levelsFrom(1, 61, 2), {kBlack})},
-        FadeCase{"Ten", 10, {1, 11, 21, 31, 41, 51, 61, kBlack}},
-        FadeCase{"TwentyFiveAsTen", 25, {1, 11, 21, 31, 41, 51, 61, kBlack}}),
+    ::testing::Values(FadeCase{"ZeroAsOne", 0, joined(levelsFrom(1, 62, 1), {kBlack})},
+                      FadeCase{"One", 1, joined(levelsFrom(1, 62, 1), {kBlack})},
+                      // 61 + 2 reaches 63, which is no longer below 63.
+                      FadeCase{"Two", 2, joined(levelsFrom(1, 61, 2), {kBlack})},
+                      FadeCase{"Ten", 10, {1, 11, 21, 31, 41, 51, 61, kBlack}},
+                      FadeCase{"TwentyFiveAsTen", 25, {1, 11, 21, 31, 41, 51, 61, kBlack}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 using FadeTest = PaletteTest;
@@ -116,16 +114,15 @@ TEST_P(PaletteLevelTest, WritesOnePassDarkenedByTheClampedAmount) {
     EXPECT_EQ(machine_.machine().dac.entries, darkened(palette_, GetParam().darkening));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, PaletteLevelTest,
-    ::testing::Values(LevelCase{"ZeroIsTheExactPalette", 0, 0},
-                      LevelCase{"SixtyThreeStillDarkensByOne", 63, 1},
-                      LevelCase{"AboveSixtyThreeDarkensByOne", 200, 1},
-                      LevelCase{"Forty", 40, 23},
-                      LevelCase{"OneIsNearlyBlack", 1, 62},
-                      LevelCase{"MinusFiveIsBlack", -5, 63},
-                      LevelCase{"LowestIsBlack", -32768, 63}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, PaletteLevelTest,
+                         ::testing::Values(LevelCase{"ZeroIsTheExactPalette", 0, 0},
+                                           LevelCase{"SixtyThreeStillDarkensByOne", 63, 1},
+                                           LevelCase{"AboveSixtyThreeDarkensByOne", 200, 1},
+                                           LevelCase{"Forty", 40, 23},
+                                           LevelCase{"OneIsNearlyBlack", 1, 62},
+                                           LevelCase{"MinusFiveIsBlack", -5, 63},
+                                           LevelCase{"LowestIsBlack", -32768, 63}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace tpal_test

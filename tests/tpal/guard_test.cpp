@@ -22,14 +22,16 @@ std::vector<Operation> guardedOperations() {
         {"FadeInPalette", [] { FadeInPalette(10); }},
         {"FadeOutPalette", [] { FadeOutPalette(10); }},
         {"SetPaletteLevel", [] { SetPaletteLevel(30); }},
-        {"LoadPaletteFile", [] {
+        {"LoadPaletteFile",
+         [] {
              std::string name = "GUARD";
              std::int16_t status = 5;
              LoadPaletteFile(name, status);
              EXPECT_EQ(name, "GUARD") << "the name is completed only after the guard";
              EXPECT_EQ(status, 5);
          }},
-        {"SavePaletteFile", [] {
+        {"SavePaletteFile",
+         [] {
              std::string name = "GUARD";
              SavePaletteFile(name);
              EXPECT_EQ(name, "GUARD");
@@ -64,7 +66,9 @@ TEST_P(GuardInMode, EveryOperationIsSilent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GuardInMode, ::testing::Values(std::uint8_t{7}, std::uint8_t{0x13}),
-                         [](const auto& modeInfo) { return modeInfo.param == 7 ? "Monochrome7" : "Graphics13h"; });
+                         [](const auto& modeInfo) {
+                             return modeInfo.param == 7 ? "Monochrome7" : "Graphics13h";
+                         });
 
 using GuardTest = PaletteTest;
 
@@ -86,7 +90,8 @@ TEST_F(GuardTest, BeforeInitialisationEachOperationOnlyPrintsTheReminder) {
         pc::consoleLocate(5, 1);
         operation.call();
         EXPECT_EQ(machine_.rowText(5), std::string(80, ' '));
-        EXPECT_EQ(machine_.rowText(6, 1, 52), "You must call 'InitTPALDriver' to use this function!");
+        EXPECT_EQ(machine_.rowText(6, 1, 52),
+                  "You must call 'InitTPALDriver' to use this function!");
         EXPECT_EQ(machine_.rowText(7), std::string(80, ' '));
         EXPECT_EQ(pc::consoleRow(), 8);
         EXPECT_EQ(pc::consoleColumn(), 1);

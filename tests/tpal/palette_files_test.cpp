@@ -117,7 +117,8 @@ TEST_F(PaletteFileTest, AFileWithoutTheMarkChangesNothingAndSetsStatus) {
         EXPECT_EQ(machine_.machine().dac.entries, darkened(palette_, 30));
         EXPECT_EQ(SavedPalette, paletteString(palette_));
     }
-    EXPECT_EQ(machine_.readFile("MISSING.PAL"), std::string()) << "the open leaves an empty file behind";
+    EXPECT_EQ(machine_.readFile("MISSING.PAL"), std::string())
+        << "the open leaves an empty file behind";
 }
 
 TEST_F(PaletteFileTest, AFailingOpenIsAFatalErrorOfThisModule) {

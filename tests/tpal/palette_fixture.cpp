@@ -11,7 +11,8 @@ namespace tpal_test {
 DacTable distinctPalette() {
     DacTable table{};
     for (int i = 0; i < 256; ++i) {
-        table[std::size_t(i)] = {std::uint8_t(i % 64), std::uint8_t((i + 21) % 64), std::uint8_t((i + 42) % 64)};
+        table[std::size_t(i)] = {std::uint8_t(i % 64), std::uint8_t((i + 21) % 64),
+                                 std::uint8_t((i + 42) % 64)};
     }
     return table;
 }
@@ -26,7 +27,8 @@ void loadDac(const DacTable& table) {
 DacTable darkened(const DacTable& table, int level) {
     DacTable result = table;
     for (Entry& entry : result) {
-        for (std::uint8_t& component : entry) component = std::uint8_t(std::max(component - level, 0));
+        for (std::uint8_t& component : entry)
+            component = std::uint8_t(std::max(component - level, 0));
     }
     return result;
 }
@@ -43,9 +45,9 @@ std::vector<Pass> passesIn(const std::vector<pc::PortWrite>& log) {
     std::vector<Pass> passes;
     std::size_t i = 0;
     while (i < log.size()) {
-        const bool selectsEntryZero = i + 1 < log.size() && log[i].port == pc::kDacReadIndexPort &&
-                                      log[i].value == 0 && log[i + 1].port == pc::kDacWriteIndexPort &&
-                                      log[i + 1].value == 0;
+        const bool selectsEntryZero =
+            i + 1 < log.size() && log[i].port == pc::kDacReadIndexPort && log[i].value == 0 &&
+            log[i + 1].port == pc::kDacWriteIndexPort && log[i + 1].value == 0;
         if (!selectsEntryZero) {
             ADD_FAILURE() << "OUT " << std::hex << log[i].port << " at " << std::dec << i
                           << " does not start a pass from entry 0";

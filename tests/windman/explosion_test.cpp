@@ -45,7 +45,8 @@ TEST(ExplosionFrames, EverySizeOfTheScreenGrowsToItsWindow) {
             for (std::size_t i = 1; i < frames.size(); ++i) {
                 const WindowRect& a = frames[i - 1];
                 const WindowRect& b = frames[i];
-                ASSERT_TRUE(b.top <= a.top && b.left <= a.left && b.bottom >= a.bottom && b.right >= a.right);
+                ASSERT_TRUE(b.top <= a.top && b.left <= a.left && b.bottom >= a.bottom &&
+                            b.right >= a.right);
                 ASSERT_TRUE(a.top <= a.bottom && a.left <= a.right);
             }
         }

@@ -30,7 +30,8 @@ TEST_F(FastPrintTest, WritesEachCharacterWithTheAttribute) {
 TEST_F(FastPrintTest, ControlCharactersAreStoredNotInterpreted) {
     FastPrint(std::string("\r\n\a\0\x1B", 5), 1, 1, 0x07, 0, -1);
     const std::string expected("\r\n\a\0\x1B", 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cellAt(1, 1 + i).character, std::uint8_t(expected[std::size_t(i)]));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cellAt(1, 1 + i).character, std::uint8_t(expected[std::size_t(i)]));
 }
 
 TEST_F(FastPrintTest, TextPastTheRowEndContinuesOnTheNextRow) {
@@ -78,9 +79,9 @@ struct ClipCase {
     std::int16_t row;
     std::int16_t column;
     std::int16_t page;
-    int firstWrittenRow;     // 0 when nothing is written
+    int firstWrittenRow;  // 0 when nothing is written
     int firstWrittenColumn;
-    int written;             // cells written, in reading order
+    int written;                 // cells written, in reading order
     std::size_t firstCharacter;  // index in the text of the first written cell
 };
 void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
@@ -97,10 +98,12 @@ TEST_P(FastPrintClipping, WritesOnlyCellsOfThePage) {
     ASSERT_EQ(changed.size(), std::size_t(c.written * 2)) << c.name;
     if (c.written == 0) return;
     const std::uint32_t first =
-        0xB8000 + std::uint32_t(c.page * 4096 + ((c.firstWrittenRow - 1) * 80 + c.firstWrittenColumn - 1) * 2);
+        0xB8000 + std::uint32_t(c.page * 4096 +
+                                ((c.firstWrittenRow - 1) * 80 + c.firstWrittenColumn - 1) * 2);
     EXPECT_EQ(changed.front(), first) << c.name;
     for (int i = 0; i < c.written; ++i) {
-        EXPECT_EQ(machine.machine().memory.bytes[first + std::uint32_t(i * 2)], text[c.firstCharacter + std::size_t(i)])
+        EXPECT_EQ(machine.machine().memory.bytes[first + std::uint32_t(i * 2)],
+                  text[c.firstCharacter + std::size_t(i)])
             << c.name;
     }
 }

@@ -16,7 +16,8 @@ TEST_P(MakeAttributeTable, CombinesColoursIntoOneByte) {
     const AttributeCase c = GetParam();
     std::int16_t attribute = -1;
     MakeAttribute(c.foreground, c.background, attribute);
-    EXPECT_EQ(attribute, c.attribute) << "foreground " << c.foreground << ", background " << c.background;
+    EXPECT_EQ(attribute, c.attribute)
+        << "foreground " << c.foreground << ", background " << c.background;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,7 +18,8 @@ constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
 // Draws at once on page 0, writing without waits.
-void openAtOnce(int top, int left, int bottom, int right, int style, int shadow, const std::string& title) {
+void openAtOnce(int top, int left, int bottom, int right, int style, int shadow,
+                const std::string& title) {
     OpenWindow(std::int16_t(top), std::int16_t(left), std::int16_t(bottom), std::int16_t(right),
                std::int16_t(style), 15, 1, 0, std::int16_t(shadow), 14, title, 0, -1);
 }
@@ -29,7 +30,9 @@ protected:
     void SetUp() override { windman_test::fillPattern(); }
 
     // The window's cells of one frame row, as characters.
-    std::string rowText(int row, int first, int last) const { return machine_.rowText(row, first, last); }
+    std::string rowText(int row, int first, int last) const {
+        return machine_.rowText(row, first, last);
+    }
 };
 
 struct StyleCase {
@@ -44,7 +47,9 @@ class FrameStyles : public OpenWindowTest, public ::testing::WithParamInterface<
 TEST_P(FrameStyles, DrawFrameAroundBlankInterior) {
     const StyleCase c = GetParam();
     openAtOnce(5, 10, 7, 14, c.style, 0, "");
-    const auto line = [](const std::string& three) { return three.substr(0, 1) + std::string(5, three[1]) + three.substr(2); };
+    const auto line = [](const std::string& three) {
+        return three.substr(0, 1) + std::string(5, three[1]) + three.substr(2);
+    };
     EXPECT_EQ(rowText(4, 9, 15), line(c.top));
     for (int row = 5; row <= 7; ++row) EXPECT_EQ(rowText(row, 9, 15), line(c.middle));
     EXPECT_EQ(rowText(8, 9, 15), line(c.bottom));
@@ -74,9 +79,9 @@ struct TitleCase {
     const char* name;
     int style;
     std::string title;
-    int right;           // interior from column 10
+    int right;            // interior from column 10
     std::string topLine;  // from column 9 to the right corner
-    int titleFirst;      // first column in the title colour, 0 for none
+    int titleFirst;       // first column in the title colour, 0 for none
     int titleLast;
 };
 void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
@@ -124,7 +129,7 @@ struct ShadowCase {
     const char* name;
     int shadow;
     CellSet cells;
-    bool lightShade;     // else the characters stay
+    bool lightShade;  // else the characters stay
     std::uint8_t attribute;
 };
 void PrintTo(const ShadowCase& c, std::ostream* out) { *out << c.name; }
@@ -143,7 +148,8 @@ TEST_P(Shadows, FallOneRowLowerAndTwoColumnsAside) {
                 expected.attribute = c.attribute;
                 if (c.lightShade) expected.character = 176;
             }
-            ASSERT_EQ(cellAt(row, column), expected) << c.name << ": row " << row << ", column " << column;
+            ASSERT_EQ(cellAt(row, column), expected)
+                << c.name << ": row " << row << ", column " << column;
         }
     }
 }
@@ -156,9 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, Shadows,
                                            ShadowCase{"black", -1, kLowerLeft, false, 0x00},
                                            ShadowCase{"dark grey", -2, kLowerLeft, false, 0x08},
                                            ShadowCase{"lower right", -3, kLowerRight, false, 0x08},
-                                           ShadowCase{"lower right -9", -9, kLowerRight, false, 0x08},
+                                           ShadowCase{"lower right -9", -9, kLowerRight, false,
+                                                      0x08},
                                            ShadowCase{"light shade", 7, kLowerLeft, true, 0x07}),
-    windman_test::CaseName());
+                         windman_test::CaseName());
 
 TEST_F(OpenWindowTest, PageAndDirectWriteFlagReachEveryWrite) {
     windman_test::moveToFramePosition(windman_test::kMidFrameDrawing);
@@ -166,7 +173,8 @@ TEST_F(OpenWindowTest, PageAndDirectWriteFlagReachEveryWrite) {
     OpenWindow(5, 20, 6, 30, 2, 15, 1, 0, -2, 14, "Page", 1, 0);
     EXPECT_GT(pc::now() - start, 50 * pc::timing::kLineNs);  // a wait for each of the cells
     for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column) ASSERT_EQ(cellAt(row, column), patternCell(row, column));
+        for (int column = 1; column <= 80; ++column)
+            ASSERT_EQ(cellAt(row, column), patternCell(row, column));
     }
     EXPECT_EQ(cellAt(4, 19, pc::kColourTextSegment, 1), (Cell{0xC9, kWhiteOnBlue}));
     EXPECT_EQ(cellAt(4, 21, pc::kColourTextSegment, 1), (Cell{'P', kYellowOnBlue}));
@@ -192,10 +200,12 @@ TEST_P(OffScreen, IsCutAway) {
     const auto before = windman_test::memoryImage();
     openAtOnce(c.top, c.left, c.bottom, c.right, c.style, c.shadow, c.title);
     for (const auto& [row, text] : c.rows) {
-        EXPECT_EQ(rowText(row, c.from, c.from + int(text.size()) - 1), text) << c.name << ", row " << row;
+        EXPECT_EQ(rowText(row, c.from, c.from + int(text.size()) - 1), text)
+            << c.name << ", row " << row;
     }
     CellSet changed;
-    for (std::uint32_t address : windman_test::changedAddresses(before, windman_test::memoryImage())) {
+    for (std::uint32_t address :
+         windman_test::changedAddresses(before, windman_test::memoryImage())) {
         ASSERT_GE(address, 0xB8000u) << c.name;
         ASSERT_LT(address, 0xB8000u + 4000u) << c.name;
         const std::uint32_t cell = (address - 0xB8000u) / 2;
@@ -206,22 +216,40 @@ TEST_P(OffScreen, IsCutAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, OffScreen,
-    ::testing::Values(
-        OffScreenCase{"bottom right",
-                      24, 76, 26, 83, 2, 7, "Clip",
-                      {{23, "\xC9[Clip"}, {24, "\xBA     "}, {25, "\xBA     "}},
-                      75,
-                      unite(cellsOf(23, 75, 25, 80), cellsOf(24, 73, 25, 74))},
-        OffScreenCase{"top left",
-                      1, 1, 2, 5, 1, -1, "",
-                      {{1, "     \xB3"}, {2, "     \xB3"}, {3, "\xC4\xC4\xC4\xC4\xC4\xD9"}},
-                      1,
-                      unite(cellsOf(1, 1, 3, 6), cellsOf(4, 1, 4, 4))},
-        OffScreenCase{"whole sixteen-bit plane",
-                      -32768, -32768, 32767, 32767, 1, -3, "Big",
-                      {{1, std::string(80, ' ')}, {25, std::string(80, ' ')}},
-                      1,
-                      cellsOf(1, 1, 25, 80)}),
+    ::testing::Values(OffScreenCase{"bottom right",
+                                    24,
+                                    76,
+                                    26,
+                                    83,
+                                    2,
+                                    7,
+                                    "Clip",
+                                    {{23, "\xC9[Clip"}, {24, "\xBA     "}, {25, "\xBA     "}},
+                                    75,
+                                    unite(cellsOf(23, 75, 25, 80), cellsOf(24, 73, 25, 74))},
+                      OffScreenCase{
+                          "top left",
+                          1,
+                          1,
+                          2,
+                          5,
+                          1,
+                          -1,
+                          "",
+                          {{1, "     \xB3"}, {2, "     \xB3"}, {3, "\xC4\xC4\xC4\xC4\xC4\xD9"}},
+                          1,
+                          unite(cellsOf(1, 1, 3, 6), cellsOf(4, 1, 4, 4))},
+                      OffScreenCase{"whole sixteen-bit plane",
+                                    -32768,
+                                    -32768,
+                                    32767,
+                                    32767,
+                                    1,
+                                    -3,
+                                    "Big",
+                                    {{1, std::string(80, ' ')}, {25, std::string(80, ' ')}},
+                                    1,
+                                    cellsOf(1, 1, 25, 80)}),
     windman_test::CaseName());
 
 TEST_F(OpenWindowTest, RectangleWithoutRowsOrColumnsDrawsNothing) {

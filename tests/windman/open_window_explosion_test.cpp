@@ -23,8 +23,8 @@ struct Look {
 };
 
 void open(const Rect& r, const Look& look, std::int16_t delay) {
-    OpenWindow(r.top, r.left, r.bottom, r.right, look.style, look.foreground, look.background, delay, look.shadow,
-               look.titleForeground, look.title, 0, -1);
+    OpenWindow(r.top, r.left, r.bottom, r.right, look.style, look.foreground, look.background,
+               delay, look.shadow, look.titleForeground, look.title, 0, -1);
 }
 
 // What the pop-up menus ask for: half blocks, one colour for everything,
@@ -86,7 +86,10 @@ TEST_P(ExplosionFrames, EachFrameIsTheWindowAtItsRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ExplosionFrames,
-    ::testing::Values(ExplosionCase{"three_entry_menu", {11, 25, 13, 55}, kMenuLook, {{11, 30, 13, 50}, {11, 25, 13, 55}}},
+    ::testing::Values(ExplosionCase{"three_entry_menu",
+                                    {11, 25, 13, 55},
+                                    kMenuLook,
+                                    {{11, 30, 13, 50}, {11, 25, 13, 55}}},
                       ExplosionCase{"five_entry_menu",
                                     {11, 25, 15, 55},
                                     kMenuLook,

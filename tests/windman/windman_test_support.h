@@ -23,7 +23,8 @@ struct Cell {
 };
 
 // A cell of 80-column text memory, 1-based, on any segment and page.
-inline Cell cellAt(int row, int column, std::uint16_t segment = pc::kColourTextSegment, int page = 0) {
+inline Cell cellAt(int row, int column, std::uint16_t segment = pc::kColourTextSegment,
+                   int page = 0) {
     const auto offset = std::uint16_t(page * 4096 + ((row - 1) * 80 + column - 1) * 2);
     return {pc::peek8(segment, offset), pc::peek8(segment, std::uint16_t(offset + 1))};
 }
@@ -31,7 +32,8 @@ inline Cell cellAt(int row, int column, std::uint16_t segment = pc::kColourTextS
 // Every cell of page 0 shows its own character and attribute, so a stray
 // write anywhere is seen.
 inline Cell patternCell(int row, int column) {
-    return {std::uint8_t('A' + (row * 7 + column) % 26), std::uint8_t(0x10 + (row + column) % 0x60)};
+    return {std::uint8_t('A' + (row * 7 + column) % 26),
+            std::uint8_t(0x10 + (row + column) % 0x60)};
 }
 
 inline void fillPattern(std::uint16_t segment = pc::kColourTextSegment) {
@@ -65,7 +67,8 @@ inline std::vector<std::uint32_t> changedAddresses(const std::vector<std::uint8_
 // the visible lines end at line 400, the vertical retrace starts at line 412.
 inline void moveToFramePosition(std::uint64_t ns) {
     pc::Machine& m = pc::machine();
-    const std::uint64_t frameStart = m.clock.nowNs - m.clock.nowNs % pc::timing::kFrameNs + pc::timing::kFrameNs;
+    const std::uint64_t frameStart =
+        m.clock.nowNs - m.clock.nowNs % pc::timing::kFrameNs + pc::timing::kFrameNs;
     pc::advanceClockTo(m, frameStart + ns);
 }
 
@@ -75,7 +78,8 @@ constexpr std::uint64_t kMidFrameDrawing = 200 * pc::timing::kLineNs + 1'000;
 constexpr std::uint64_t kBeforeVerticalRetrace = 405 * pc::timing::kLineNs;
 
 // What the CRT status port says now (reading it costs one port access).
-inline bool displayIsBlanking(std::uint16_t statusPort = pc::kColourCrtPort + pc::kCrtStatusOffset) {
+inline bool displayIsBlanking(std::uint16_t statusPort = pc::kColourCrtPort +
+                                                         pc::kCrtStatusOffset) {
     return (pc::inPort(statusPort) & pc::kStatusBlanking) != 0;
 }
 

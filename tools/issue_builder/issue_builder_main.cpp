@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> order;
         for (const auto& entry : issue_builder::ParseManifest(ReadBytes(sources / "MANIFEST"))) {
             if (!files.count(entry.dataFile)) order.push_back(entry.dataFile);
-            for (const std::string& line : issue_builder::SectionLines(entry, ReadBytes(sources / entry.source)))
+            for (const std::string& line :
+                 issue_builder::SectionLines(entry, ReadBytes(sources / entry.source)))
                 files[entry.dataFile] += line + "\r\n";
         }
         std::filesystem::create_directories(out);

@@ -9,7 +9,8 @@ SectionKind KindNamed(const std::string& name, int lineNumber) {
     if (name == "article") return SectionKind::Article;
     if (name == "interview") return SectionKind::Interview;
     if (name == "ansi") return SectionKind::AnsiArt;
-    throw ManifestError("manifest line " + std::to_string(lineNumber) + ": unknown kind \"" + name + "\"");
+    throw ManifestError("manifest line " + std::to_string(lineNumber) + ": unknown kind \"" + name +
+                        "\"");
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ std::vector<ManifestEntry> ParseManifest(const std::string& text) {
         for (std::string word; fields >> word;) words.push_back(word);
         if (words.empty()) continue;
         if (words.size() != 4)
-            throw ManifestError("manifest line " + std::to_string(number) + ": expected data file, key, kind and source");
+            throw ManifestError("manifest line " + std::to_string(number) +
+                                ": expected data file, key, kind and source");
         entries.push_back({words[0], words[1], KindNamed(words[2], number), words[3]});
     }
     return entries;

@@ -14,7 +14,9 @@ struct Picture {
     std::array<pc::ScreenFrame::Cell, kColumns * kRows> cells{};
 
     pc::ScreenFrame::Cell& at(int row, int column) { return cells[row * kColumns + column]; }
-    const pc::ScreenFrame::Cell& at(int row, int column) const { return cells[row * kColumns + column]; }
+    const pc::ScreenFrame::Cell& at(int row, int column) const {
+        return cells[row * kColumns + column];
+    }
 };
 
 }  // namespace picture_builder

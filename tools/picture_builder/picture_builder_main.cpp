@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     }
     const auto bytes = picture_builder::pictureBytes(*picture);
     std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
         std::fprintf(stderr, "picture_builder: cannot write %s\n", outputPath.c_str());
         return 1;

@@ -33,7 +33,8 @@ std::optional<Layer> layerNamed(std::string_view name) {
 }
 
 std::string_view trimEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
     return line;
 }
 
@@ -42,16 +43,21 @@ bool fail(SourceError& error, int line, std::string message) {
     return false;
 }
 
-bool addRow(Layers& layers, std::optional<Layer> layer, std::string_view line, int lineNumber, SourceError& error) {
-    if (!layer) return fail(error, lineNumber, "a picture row before any layer name (chars, fore or back)");
-    if (line.size() < 2 || line.back() != kRowBar) return fail(error, lineNumber, "a row must end with '|'");
+bool addRow(Layers& layers, std::optional<Layer> layer, std::string_view line, int lineNumber,
+            SourceError& error) {
+    if (!layer)
+        return fail(error, lineNumber, "a picture row before any layer name (chars, fore or back)");
+    if (line.size() < 2 || line.back() != kRowBar)
+        return fail(error, lineNumber, "a row must end with '|'");
     auto text = decodeUtf8(line.substr(1, line.size() - 2));
     if (!text) return fail(error, lineNumber, "the row is not valid UTF-8");
     if (text->size() != kColumns) {
-        return fail(error, lineNumber, "a row must hold 80 cells, not " + std::to_string(text->size()));
+        return fail(error, lineNumber,
+                    "a row must hold 80 cells, not " + std::to_string(text->size()));
     }
     auto& rows = layers[static_cast<std::size_t>(*layer)];
-    if (rows.size() == kRows) return fail(error, lineNumber, "a layer has 25 rows; this is one more");
+    if (rows.size() == kRows)
+        return fail(error, lineNumber, "a layer has 25 rows; this is one more");
     rows.push_back({lineNumber, std::move(*text)});
     return true;
 }
@@ -72,14 +78,17 @@ bool readLayers(std::string_view source, Layers& layers, SourceError& error) {
             continue;
         }
         current = layerNamed(line);
-        if (!current) return fail(error, lineNumber, "expected a layer name (chars, fore or back) or a row");
-        if (seen[static_cast<std::size_t>(*current)]) return fail(error, lineNumber, "the layer appears twice");
+        if (!current)
+            return fail(error, lineNumber, "expected a layer name (chars, fore or back) or a row");
+        if (seen[static_cast<std::size_t>(*current)])
+            return fail(error, lineNumber, "the layer appears twice");
         seen[static_cast<std::size_t>(*current)] = true;
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i].size() != kRows) {
-            return fail(error, 0, "the " + std::string(kLayerNames[i]) + " layer has " +
-                                      std::to_string(layers[i].size()) + " rows, not 25");
+            return fail(error, 0,
+                        "the " + std::string(kLayerNames[i]) + " layer has " +
+                            std::to_string(layers[i].size()) + " rows, not 25");
         }
     }
     return true;
@@ -90,23 +99,30 @@ std::string cellName(const SourceRow& row, int column) {
 }
 
 bool composeCell(const Layers& layers, int row, int column, Picture& picture, SourceError& error) {
-    const auto& charRow = layers[static_cast<std::size_t>(Layer::Chars)][static_cast<std::size_t>(row)];
-    const auto& foreRow = layers[static_cast<std::size_t>(Layer::Fore)][static_cast<std::size_t>(row)];
-    const auto& backRow = layers[static_cast<std::size_t>(Layer::Back)][static_cast<std::size_t>(row)];
+    const auto& charRow =
+        layers[static_cast<std::size_t>(Layer::Chars)][static_cast<std::size_t>(row)];
+    const auto& foreRow =
+        layers[static_cast<std::size_t>(Layer::Fore)][static_cast<std::size_t>(row)];
+    const auto& backRow =
+        layers[static_cast<std::size_t>(Layer::Back)][static_cast<std::size_t>(row)];
     const auto at = static_cast<std::size_t>(column);
 
     const auto character = term::cp437FromCodePoint(charRow.text[at]);
-    if (!character) return fail(error, charRow.line, "no code page 437 character at " + cellName(charRow, column));
+    if (!character)
+        return fail(error, charRow.line,
+                    "no code page 437 character at " + cellName(charRow, column));
     const auto asLetter = [](char32_t c) { return c < 0x80 ? static_cast<char>(c) : '\0'; };
     const auto fore = colourFromLetter(asLetter(foreRow.text[at]));
     if (!fore) return fail(error, foreRow.line, "no colour letter at " + cellName(foreRow, column));
     const auto back = colourFromLetter(asLetter(backRow.text[at]));
     if (!back) return fail(error, backRow.line, "no colour letter at " + cellName(backRow, column));
     if (*back > kLastDarkColour) {
-        return fail(error, backRow.line, "a background must be a dark colour (k b g c r m y w) at " +
-                                             cellName(backRow, column));
+        return fail(
+            error, backRow.line,
+            "a background must be a dark colour (k b g c r m y w) at " + cellName(backRow, column));
     }
-    picture.at(row, column) = {*character, static_cast<std::uint8_t>(*back << kBackgroundShift | *fore)};
+    picture.at(row, column) = {*character,
+                               static_cast<std::uint8_t>(*back << kBackgroundShift | *fore)};
     return true;
 }
 

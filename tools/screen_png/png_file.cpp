@@ -6,7 +6,8 @@ namespace screen_png {
 
 bool writeRgbPng(const RgbImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
         return false;
     }
     png_image description{};
@@ -14,7 +15,8 @@ bool writeRgbPng(const RgbImage& image, const std::string& path) {
     description.width = static_cast<png_uint_32>(image.width);
     description.height = static_cast<png_uint_32>(image.height);
     description.format = PNG_FORMAT_RGB;
-    const bool written = png_image_write_to_file(&description, path.c_str(), 0, image.pixels.data(), 0, nullptr) != 0;
+    const bool written = png_image_write_to_file(&description, path.c_str(), 0, image.pixels.data(),
+                                                 0, nullptr) != 0;
     png_image_free(&description);
     return written;
 }

@@ -14,8 +14,8 @@ std::uint16_t wordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 
 // A picture's header must describe the one size that everything here uses.
 bool pictureHeaderFits(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    if (wordAt(bytes, 0) != pc::ScreenFrame::kColumns || wordAt(bytes, 2) != pc::ScreenFrame::kRows ||
-        wordAt(bytes, 4) != kScreenBytes) {
+    if (wordAt(bytes, 0) != pc::ScreenFrame::kColumns ||
+        wordAt(bytes, 2) != pc::ScreenFrame::kRows || wordAt(bytes, 4) != kScreenBytes) {
         error = "the picture header does not describe 80 x 25 cells of 4000 bytes";
         return false;
     }
@@ -32,7 +32,8 @@ bool saveFileHeaderFits(const std::vector<std::uint8_t>& bytes, std::string& err
 
 }  // namespace
 
-std::optional<pc::ScreenFrame> screenFromFileBytes(const std::vector<std::uint8_t>& bytes, std::string& error) {
+std::optional<pc::ScreenFrame> screenFromFileBytes(const std::vector<std::uint8_t>& bytes,
+                                                   std::string& error) {
     std::size_t headerBytes = 0;
     if (bytes.size() == kScreenBytes + kPictureHeaderBytes) {
         if (!pictureHeaderFits(bytes, error)) return std::nullopt;
@@ -56,7 +57,8 @@ std::optional<pc::ScreenFrame> screenFromFileBytes(const std::vector<std::uint8_
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return bytes;
 }

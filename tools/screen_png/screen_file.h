@@ -18,7 +18,8 @@ inline constexpr std::size_t kSaveFileHeaderBytes = 7;
 
 // The file's cells in a frame with the standard VGA text colours, or an
 // explanation in `error` of why the bytes are none of the three kinds.
-std::optional<pc::ScreenFrame> screenFromFileBytes(const std::vector<std::uint8_t>& bytes, std::string& error);
+std::optional<pc::ScreenFrame> screenFromFileBytes(const std::vector<std::uint8_t>& bytes,
+                                                   std::string& error);
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path);
 

@@ -23,7 +23,8 @@ bool writeScreenPng(const pc::ScreenFrame& frame, const std::string& path, bool 
     return font != nullptr && writeScreenPng(frame, *font, path, blinkPhaseOn);
 }
 
-bool writeScreenPng(const pc::ScreenFrame& frame, const VgaFont& font, const std::string& path, bool blinkPhaseOn) {
+bool writeScreenPng(const pc::ScreenFrame& frame, const VgaFont& font, const std::string& path,
+                    bool blinkPhaseOn) {
     return writeRgbPng(renderScreen(frame, font, blinkPhaseOn), path);
 }
 

@@ -11,7 +11,8 @@ namespace screen_png {
 // Draws the frame with the VGA font installed on the system (loaded once).
 // With blinkPhaseOn false, blinking cells show their background only.
 // False when the font cannot be loaded or the file cannot be written.
-bool writeScreenPng(const pc::ScreenFrame& frame, const std::string& path, bool blinkPhaseOn = true);
+bool writeScreenPng(const pc::ScreenFrame& frame, const std::string& path,
+                    bool blinkPhaseOn = true);
 
 // The same with a font of the caller's choosing.
 bool writeScreenPng(const pc::ScreenFrame& frame, const VgaFont& font, const std::string& path,

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     if (!frame) return fail(inputPath + ": " + error);
     const auto font = screen_png::loadVgaFont(fontPath, error);
     if (!font) return fail(error);
-    if (!screen_png::writeScreenPng(*frame, *font, outputPath, blinkPhaseOn)) return fail("cannot write " + outputPath);
+    if (!screen_png::writeScreenPng(*frame, *font, outputPath, blinkPhaseOn))
+        return fail("cannot write " + outputPath);
     return 0;
 }

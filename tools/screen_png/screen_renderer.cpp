@@ -10,7 +10,8 @@ constexpr int kBytesPerPixel = 3;
 constexpr int kUnderlineRow = VgaFont::kCellHeight - 1;
 
 std::size_t pixelOffset(const RgbImage& image, int x, int y) {
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+            static_cast<std::size_t>(x)) *
            kBytesPerPixel;
 }
 
@@ -21,14 +22,15 @@ void putPixel(RgbImage& image, int x, int y, pc::Rgb colour) {
     image.pixels[offset + 2] = colour.b;
 }
 
-void drawCell(RgbImage& image, const VgaFont& font, int row, int column, const pc::ScreenFrame::Cell& cell,
-              const CellColours& colours) {
+void drawCell(RgbImage& image, const VgaFont& font, int row, int column,
+              const pc::ScreenFrame::Cell& cell, const CellColours& colours) {
     const int left = column * VgaFont::kCellWidth;
     const int top = row * VgaFont::kCellHeight;
     for (int y = 0; y < VgaFont::kCellHeight; ++y) {
         const bool underlined = colours.underline && y == kUnderlineRow;
         for (int x = 0; x < VgaFont::kCellWidth; ++x) {
-            const bool lit = colours.glyphVisible && (underlined || font.pixel(cell.character, y, x));
+            const bool lit =
+                colours.glyphVisible && (underlined || font.pixel(cell.character, y, x));
             putPixel(image, left + x, top + y, lit ? colours.foreground : colours.background);
         }
     }
@@ -50,7 +52,8 @@ RgbImage renderScreen(const pc::ScreenFrame& frame, const VgaFont& font, bool bl
     for (int row = 0; row < pc::ScreenFrame::kRows; ++row) {
         for (int column = 0; column < pc::ScreenFrame::kColumns; ++column) {
             const auto& cell = frame.at(row, column);
-            drawCell(image, font, row, column, cell, cellColours(frame, cell.attribute, blinkPhaseOn));
+            drawCell(image, font, row, column, cell,
+                     cellColours(frame, cell.attribute, blinkPhaseOn));
         }
     }
     return image;

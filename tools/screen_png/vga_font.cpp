@@ -41,7 +41,8 @@ bool rasterise(FT_Face face, std::uint8_t code, int baseline,
     if (codePoint == 0) return true;
     const FT_UInt glyphIndex = FT_Get_Char_Index(face, codePoint);
     if (glyphIndex == 0 ||
-        FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
+        FT_Load_Glyph(face, glyphIndex,
+                      FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
         error = "the font has no glyph for code " + std::to_string(code);
         return false;
     }
@@ -58,7 +59,8 @@ bool rasterise(FT_Face face, std::uint8_t code, int baseline,
         for (unsigned x = 0; x < bitmap.width; ++x) {
             const int column = slot->bitmap_left + static_cast<int>(x);
             if (column < 0 || column >= VgaFont::kCellWidth) continue;
-            if ((line[x / 8] >> (7 - x % 8) & 1) != 0) rows[static_cast<std::size_t>(row)] |= static_cast<std::uint16_t>(1u << column);
+            if ((line[x / 8] >> (7 - x % 8) & 1) != 0)
+                rows[static_cast<std::size_t>(row)] |= static_cast<std::uint16_t>(1u << column);
         }
     }
     for (auto& mask : rows) mask = withNinthColumn(code, mask);

@@ -50,7 +50,8 @@ KeyChooser pageThroughInterview(const Keys& keys, std::vector<pc::ScreenFrame>& 
 
 class Tour {
 public:
-    Tour(const IssueFiles& issue, const std::function<void(const Page&)>& take) : issue_(issue), take_(take) {}
+    Tour(const IssueFiles& issue, const std::function<void(const Page&)>& take)
+        : issue_(issue), take_(take) {}
 
     void run() {
         shoot(Keys{}, "title");
@@ -59,26 +60,31 @@ public:
         const std::vector<std::string> mainItems = MainMenuItems;
         const std::vector<std::int16_t> popupCounts{MenuConfig.IntroCount, MenuConfig.ReviewsCount,
                                                     MenuConfig.TopFiveCount};
-        const std::vector<std::vector<std::string>> popupItems{IntroMenuItems, ReviewsMenuItems, TopFiveMenuItems};
+        const std::vector<std::vector<std::string>> popupItems{IntroMenuItems, ReviewsMenuItems,
+                                                               TopFiveMenuItems};
         for (std::size_t popup = 0; popup < popupCounts.size(); ++popup) {
             const Keys atEntry = followedBy(atMenu, pc::keys::kDown, int(popup));
-            tourPopup(followedBy(atEntry, pc::keys::kEnter), slugOf(mainItems[popup + 1]), popupCounts[popup],
-                      popupItems[popup]);
+            tourPopup(followedBy(atEntry, pc::keys::kEnter), slugOf(mainItems[popup + 1]),
+                      popupCounts[popup], popupItems[popup]);
         }
-        tourInterview(followedBy(followedBy(atMenu, pc::keys::kDown, kInterviewEntry - 1), pc::keys::kEnter),
-                      slugOf(mainItems[kInterviewEntry]));
+        tourInterview(
+            followedBy(followedBy(atMenu, pc::keys::kDown, kInterviewEntry - 1), pc::keys::kEnter),
+            slugOf(mainItems[kInterviewEntry]));
         shoot(followedBy(atMenu, pc::keys::kEsc), "closing");
     }
 
 private:
-    void tourPopup(const Keys& open, const std::string& name, int count, const std::vector<std::string>& items) {
+    void tourPopup(const Keys& open, const std::string& name, int count,
+                   const std::vector<std::string>& items) {
         shoot(open, name + "-menu");
         for (int entry = 1; entry <= count; ++entry) {
-            const Keys section = followedBy(followedBy(open, pc::keys::kDown, entry - 1), pc::keys::kEnter);
+            const Keys section =
+                followedBy(followedBy(open, pc::keys::kDown, entry - 1), pc::keys::kEnter);
             const pc::ScreenFrame first = shoot(section, slugOf(items[std::size_t(entry)]));
             const pc::ScreenFrame end =
                 runReader(issue_, pressKeys(followedBy(section, pc::keys::kDown, kDownsToTheEnd)));
-            if (!sameCells(first, end)) take_(Page{pageFileName(number_, slugOf(items[std::size_t(entry)]), "end"), end});
+            if (!sameCells(first, end))
+                take_(Page{pageFileName(number_, slugOf(items[std::size_t(entry)]), "end"), end});
         }
     }
 
@@ -104,6 +110,8 @@ private:
 
 }  // namespace
 
-void tourIssue(const IssueFiles& issue, const std::function<void(const Page&)>& take) { Tour(issue, take).run(); }
+void tourIssue(const IssueFiles& issue, const std::function<void(const Page&)>& take) {
+    Tour(issue, take).run();
+}
 
 }  // namespace screenshots

@@ -60,7 +60,8 @@ void resetModules() {
 
 std::optional<IssueFiles> readIssueFiles(const std::string& directory, std::string& error) {
     IssueFiles issue;
-    for (auto [name, bytes] : {std::pair{"TARV1.DAT", &issue.tarv1}, std::pair{"TARV2.DAT", &issue.tarv2}}) {
+    for (auto [name, bytes] :
+         {std::pair{"TARV1.DAT", &issue.tarv1}, std::pair{"TARV2.DAT", &issue.tarv2}}) {
         const std::filesystem::path path = std::filesystem::path(directory) / name;
         std::optional<std::string> content = readFile(path);
         if (!content) {

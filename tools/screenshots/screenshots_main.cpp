@@ -12,12 +12,13 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: screenshots [--issue DIR] [--font FILE.ttf] [--blink-off] OUTPUT-DIR\n"
-                 "  --issue      folder holding TARV1.DAT and TARV2.DAT (default: the current one)\n"
-                 "  --font       a 9 x 16 VGA TrueType font (default %s)\n"
-                 "  --blink-off  draw blinking cells in their off phase\n",
-                 screen_png::kDefaultVgaFontPath);
+    std::fprintf(
+        stderr,
+        "usage: screenshots [--issue DIR] [--font FILE.ttf] [--blink-off] OUTPUT-DIR\n"
+        "  --issue      folder holding TARV1.DAT and TARV2.DAT (default: the current one)\n"
+        "  --font       a 9 x 16 VGA TrueType font (default %s)\n"
+        "  --blink-off  draw blinking cells in their off phase\n",
+        screen_png::kDefaultVgaFontPath);
     return 2;
 }
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     const auto font = screen_png::loadVgaFont(fontPath, error);
     if (!font) return fail(error);
     // Absolute paths: every run of the reader works in a scratch directory.
-    const auto issue = screenshots::readIssueFiles(std::filesystem::absolute(issueDirectory).lexically_normal(), error);
+    const auto issue = screenshots::readIssueFiles(
+        std::filesystem::absolute(issueDirectory).lexically_normal(), error);
     if (!issue) return fail(error);
     const std::filesystem::path output = std::filesystem::absolute(outputDirectory);
     std::error_code created;

@@ -71,13 +71,15 @@ CursorPlace CursorAfterItems(const std::vector<std::string>& itemTexts) {
     return {AnsiState.CursorRow, AnsiState.CursorCol};
 }
 
-std::vector<int> DifferingRows(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+std::vector<int> DifferingRows(const std::vector<std::uint8_t>& a,
+                               const std::vector<std::uint8_t>& b) {
     constexpr std::size_t kRowBytes = 160;
     std::vector<int> rows;
     for (int row = 1; row <= kComparedRows; ++row) {
         const std::size_t start = std::size_t(row - 1) * kRowBytes;
         const bool same = a.size() >= start + kRowBytes && b.size() >= start + kRowBytes &&
-                          std::equal(a.begin() + long(start), a.begin() + long(start + kRowBytes), b.begin() + long(start));
+                          std::equal(a.begin() + long(start), a.begin() + long(start + kRowBytes),
+                                     b.begin() + long(start));
         if (!same) rows.push_back(row);
     }
     return rows;

@@ -26,6 +26,7 @@ std::vector<std::uint8_t> DrawSectionScreen(const std::vector<std::string>& file
 CursorPlace CursorAfterItems(const std::vector<std::string>& itemTexts);
 
 // The 1-based rows (up to kComparedRows) where two screens differ.
-std::vector<int> DifferingRows(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
+std::vector<int> DifferingRows(const std::vector<std::uint8_t>& a,
+                               const std::vector<std::uint8_t>& b);
 
 }  // namespace section_builder

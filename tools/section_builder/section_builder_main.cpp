@@ -21,13 +21,15 @@ int main(int argc, char** argv) {
     // The virtual PC works in a scratch directory of its own.
     const std::filesystem::path in = std::filesystem::absolute(argv[1]);
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
-    const std::filesystem::path screenFile = argc == 4 ? std::filesystem::absolute(argv[3]) : std::filesystem::path();
+    const std::filesystem::path screenFile =
+        argc == 4 ? std::filesystem::absolute(argv[3]) : std::filesystem::path();
     std::ifstream input(in, std::ios::binary);
     if (!input) {
         std::cerr << in.string() << ": cannot read\n";
         return 1;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    const std::string bytes{std::istreambuf_iterator<char>(input),
+                            std::istreambuf_iterator<char>()};
     const section_builder::ArtSection section = section_builder::BuildArtSection(bytes);
     std::ofstream output(out, std::ios::binary);
     for (const std::string& line : section.fileLines) output << line << "\r\n";
@@ -36,9 +38,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!screenFile.empty()) {
-        const std::vector<std::uint8_t> screen = section_builder::DrawSectionScreen(section.fileLines);
-        std::ofstream(screenFile, std::ios::binary).write(reinterpret_cast<const char*>(screen.data()),
-                                                          std::streamsize(screen.size()));
+        const std::vector<std::uint8_t> screen =
+            section_builder::DrawSectionScreen(section.fileLines);
+        std::ofstream(screenFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(screen.data()), std::streamsize(screen.size()));
     }
     if (!section.differingRows.empty()) {
         std::cerr << in.string() << ": the viewer draws rows";
