@@ -1,50 +1,35 @@
+// Screenshots as PNG files: the renderer's picture written and read back, and
+// the committed screens of the issue are exactly what the renderer draws.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/tools/screen_png_fixture.h"
+#include "pixels/text_renderer.h"
 #include "tools/screen_png/png_file.h"
 #include "tools/screen_png/screen_png.h"
-#include "tools/screen_png/screen_renderer.h"
+#include "tools/screen_png/vga_text_palette.h"
+#include "tools/screenshots/reader_journey.h"
 
 namespace {
 
-using screen_png::RgbImage;
-using screen_png::VgaFont;
-using screen_png_testing::setCell;
-using screen_png_testing::standardFrame;
-using screen_png_testing::systemFont;
+pc::ScreenFrame standardFrame() {
+    pc::ScreenFrame frame;
+    frame.colours = screen_png::vgaTextPalette();
+    return frame;
+}
 
-constexpr pc::Rgb kBlack{0x00, 0x00, 0x00};
-constexpr pc::Rgb kBlue{0x00, 0x00, 0xAA};
-constexpr pc::Rgb kRed{0xAA, 0x00, 0x00};
-constexpr pc::Rgb kLightGrey{0xAA, 0xAA, 0xAA};
-constexpr pc::Rgb kLightBlue{0x55, 0x55, 0xFF};
-constexpr pc::Rgb kLightRed{0xFF, 0x55, 0x55};
-constexpr pc::Rgb kYellow{0xFF, 0xFF, 0x55};
-constexpr pc::Rgb kWhite{0xFF, 0xFF, 0xFF};
-
-// Every pixel of the cell is the glyph's pixel in `lit` or else `unlit`.
-::testing::AssertionResult cellShows(const RgbImage& image, int row, int column, std::uint8_t glyph,
-                                     pc::Rgb lit, pc::Rgb unlit) {
-    for (int y = 0; y < VgaFont::kCellHeight; ++y) {
-        for (int x = 0; x < VgaFont::kCellWidth; ++x) {
-            const bool on = systemFont().pixel(glyph, y, x);
-            const pc::Rgb expected = on ? lit : unlit;
-            const pc::Rgb actual =
-                image.at(column * VgaFont::kCellWidth + x, row * VgaFont::kCellHeight + y);
-            if (!(actual == expected)) {
-                return ::testing::AssertionFailure()
-                       << "cell " << row << "," << column << " pixel " << x << "," << y << " is "
-                       << int(actual.r) << "/" << int(actual.g) << "/" << int(actual.b);
-            }
+::testing::AssertionResult samePicture(const screen_png::RgbImage& image,
+                                       const std::vector<pixels::Rgba>& picture) {
+    if (image.width != pixels::kPictureWidth || image.height != pixels::kPictureHeight)
+        return ::testing::AssertionFailure() << image.width << " x " << image.height;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const pixels::Rgba expected = picture[std::size_t(y) * pixels::kPictureWidth + x];
+            if (!(image.at(x, y) == pc::Rgb{expected.r, expected.g, expected.b}))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult cellFilled(const RgbImage& image, int row, int column, pc::Rgb colour) {
-    return cellShows(image, row, column, ' ', colour, colour);
 }
 
 class ScreenPngFile : public ::testing::Test {
@@ -57,24 +42,19 @@ protected:
     void TearDown() override { std::filesystem::remove_all(directory); }
 };
 
-TEST_F(ScreenPngFile, WritesA720By400PictureOfTheCells) {
+TEST_F(ScreenPngFile, WritesTheRenderersPictureInEitherBlinkPhase) {
     auto frame = standardFrame();
-    setCell(frame, 0, 0, 'A', 0x1E);    // yellow on blue
-    setCell(frame, 0, 1, 219, 0x0C);    // full block, light red
-    setCell(frame, 1, 0, ' ', 0x40);    // blank on red
-    setCell(frame, 24, 79, 196, 0x7F);  // line, white on light grey, in the last cell
-    const auto path = (directory / "frame.png").string();
-    ASSERT_TRUE(screen_png::writeScreenPng(frame, path));
-
-    const auto image = screen_png::readRgbPng(path);
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 720);
-    EXPECT_EQ(image->height, 400);
-    EXPECT_TRUE(cellShows(*image, 0, 0, 'A', kYellow, kBlue));
-    EXPECT_TRUE(cellFilled(*image, 0, 1, kLightRed));
-    EXPECT_TRUE(cellFilled(*image, 1, 0, kRed));
-    EXPECT_TRUE(cellShows(*image, 24, 79, 196, kWhite, kLightGrey));
-    EXPECT_TRUE(cellFilled(*image, 12, 40, kBlack));  // a default cell: blank, light grey on black
+    frame.cells[0] = {'A', 0x9E};      // blinking yellow on blue
+    frame.cells[1999] = {0xC4, 0x7F};  // line, white on light grey, in the last cell
+    for (const bool blinkOn : {true, false}) {
+        const auto path = (directory / "frame.png").string();
+        ASSERT_TRUE(screen_png::writeScreenPng(frame, path, blinkOn));
+        const auto image = screen_png::readRgbPng(path);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_TRUE(samePicture(*image, pixels::renderPicture(frame, blinkOn)));
+    }
+    EXPECT_FALSE(samePicture(*screen_png::readRgbPng((directory / "frame.png").string()),
+                             pixels::renderPicture(frame, true)));
 }
 
 TEST_F(ScreenPngFile, ReportsAFileThatCannotBeWritten) {
@@ -82,44 +62,17 @@ TEST_F(ScreenPngFile, ReportsAFileThatCannotBeWritten) {
                                             (directory / "missing" / "frame.png").string()));
 }
 
-TEST(ScreenRenderer, BlinkBitBlinksTheGlyphOrBrightensTheBackground) {
-    auto frame = standardFrame();
-    setCell(frame, 3, 3, 'A', 0x9E);  // blinking yellow on blue
-    const auto on = screen_png::renderScreen(frame, systemFont(), true);
-    const auto off = screen_png::renderScreen(frame, systemFont(), false);
-    EXPECT_TRUE(cellShows(on, 3, 3, 'A', kYellow, kBlue));
-    EXPECT_TRUE(cellFilled(off, 3, 3, kBlue));
-
-    frame.blinkEnabled = false;  // bit 7 now selects the bright half of the backgrounds
-    const auto bright = screen_png::renderScreen(frame, systemFont(), false);
-    EXPECT_TRUE(cellShows(bright, 3, 3, 'A', kYellow, kLightBlue));
-}
-
-TEST(ScreenRenderer, MonochromeAttributesGiveNormalUnderlinedReverseAndHiddenText) {
-    auto frame = standardFrame();
-    frame.monochrome = true;
-    setCell(frame, 0, 0, 'A', 0x07);
-    setCell(frame, 0, 1, 'A', 0x01);
-    setCell(frame, 0, 2, 'A', 0x70);
-    setCell(frame, 0, 3, 'A', 0x00);
-    setCell(frame, 0, 4, 'A', 0x0F);
-    const auto image = screen_png::renderScreen(frame, systemFont(), true);
-    EXPECT_TRUE(cellShows(image, 0, 0, 'A', kLightGrey, kBlack));
-    EXPECT_TRUE(cellShows(image, 0, 2, 'A', kBlack, kLightGrey));
-    EXPECT_TRUE(cellFilled(image, 0, 3, kBlack));
-    EXPECT_TRUE(cellShows(image, 0, 4, 'A', kWhite, kBlack));
-    for (int x = 0; x < VgaFont::kCellWidth; ++x) {
-        EXPECT_EQ(image.at(VgaFont::kCellWidth + x, VgaFont::kCellHeight - 1), kLightGrey)
-            << "underline pixel " << x;
-    }
-}
-
-TEST(ScreenRenderer, GraphicsModeFrameIsBlack) {
-    auto frame = standardFrame();
-    setCell(frame, 0, 0, 219, 0x0F);
-    frame.textMode = false;
-    const auto image = screen_png::renderScreen(frame, systemFont(), true);
-    EXPECT_TRUE(cellFilled(image, 0, 0, kBlack));
+TEST(CommittedScreens, MainMenuIsTheRenderersPictureByteForByte) {
+    std::string error;
+    const auto issue =
+        screenshots::readIssueFiles(std::string(TARAVELLE_SOURCE_DIR) + "/data", error);
+    ASSERT_TRUE(issue.has_value()) << error;
+    const pc::ScreenFrame menu =
+        screenshots::runReader(*issue, screenshots::pressKeys({screenshots::kLetTimeOut}));
+    const auto committed = screen_png::readRgbPng(std::string(TARAVELLE_SOURCE_DIR) +
+                                                  "/docs/screens/02-main-menu.png");
+    ASSERT_TRUE(committed.has_value());
+    EXPECT_TRUE(samePicture(*committed, pixels::renderPicture(menu, true)));
 }
 
 }  // namespace

@@ -4,6 +4,24 @@
 
 namespace screen_png {
 
+pc::Rgb RgbImage::at(int x, int y) const {
+    const std::size_t offset = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+    return {pixels[offset], pixels[offset + 1], pixels[offset + 2]};
+}
+
+RgbImage rgbImageOf(const std::vector<pixels::Rgba>& picture, int width, int height) {
+    RgbImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.reserve(picture.size() * 3);
+    for (const pixels::Rgba& pixel : picture) {
+        image.pixels.push_back(pixel.r);
+        image.pixels.push_back(pixel.g);
+        image.pixels.push_back(pixel.b);
+    }
+    return image;
+}
+
 bool writeRgbPng(const RgbImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() !=

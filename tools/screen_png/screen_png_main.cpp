@@ -12,10 +12,8 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: screen_png [--blink-off] [--font FILE.ttf] SCREEN-FILE OUTPUT.png\n"
-                 "  --blink-off  draw blinking cells in their off phase\n"
-                 "  --font       a 9 x 16 VGA TrueType font (default %s)\n",
-                 screen_png::kDefaultVgaFontPath);
+                 "usage: screen_png [--blink-off] SCREEN-FILE OUTPUT.png\n"
+                 "  --blink-off  draw blinking cells in their off phase\n");
     return 2;
 }
 
@@ -28,15 +26,12 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     bool blinkPhaseOn = true;
-    std::string fontPath = screen_png::kDefaultVgaFontPath;
     std::string inputPath;
     std::string outputPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--blink-off") {
             blinkPhaseOn = false;
-        } else if (argument == "--font" && i + 1 < argc) {
-            fontPath = argv[++i];
         } else if (argument.starts_with("-")) {
             return usage();
         } else if (inputPath.empty()) {
@@ -54,9 +49,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto frame = screen_png::screenFromFileBytes(*bytes, error);
     if (!frame) return fail(inputPath + ": " + error);
-    const auto font = screen_png::loadVgaFont(fontPath, error);
-    if (!font) return fail(error);
-    if (!screen_png::writeScreenPng(*frame, *font, outputPath, blinkPhaseOn))
+    if (!screen_png::writeScreenPng(*frame, outputPath, blinkPhaseOn))
         return fail("cannot write " + outputPath);
     return 0;
 }

@@ -14,11 +14,9 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: screenshots [--issue DIR] [--font FILE.ttf] [--blink-off] OUTPUT-DIR\n"
+        "usage: screenshots [--issue DIR] [--blink-off] OUTPUT-DIR\n"
         "  --issue      folder holding TARV1.DAT and TARV2.DAT (default: the current one)\n"
-        "  --font       a 9 x 16 VGA TrueType font (default %s)\n"
-        "  --blink-off  draw blinking cells in their off phase\n",
-        screen_png::kDefaultVgaFontPath);
+        "  --blink-off  draw blinking cells in their off phase\n");
     return 2;
 }
 
@@ -31,15 +29,12 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string issueDirectory = ".";
-    std::string fontPath = screen_png::kDefaultVgaFontPath;
     bool blinkPhaseOn = true;
     std::string outputDirectory;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--issue" && i + 1 < argc) {
             issueDirectory = argv[++i];
-        } else if (argument == "--font" && i + 1 < argc) {
-            fontPath = argv[++i];
         } else if (argument == "--blink-off") {
             blinkPhaseOn = false;
         } else if (argument.starts_with("-") || !outputDirectory.empty()) {
@@ -51,8 +46,6 @@ int main(int argc, char** argv) {
     if (outputDirectory.empty()) return usage();
 
     std::string error;
-    const auto font = screen_png::loadVgaFont(fontPath, error);
-    if (!font) return fail(error);
     // Absolute paths: every run of the reader works in a scratch directory.
     const auto issue = screenshots::readIssueFiles(
         std::filesystem::absolute(issueDirectory).lexically_normal(), error);
@@ -66,7 +59,7 @@ int main(int argc, char** argv) {
     try {
         screenshots::tourIssue(*issue, [&](const screenshots::Page& page) {
             const std::string path = (output / page.fileName).string();
-            if (!screen_png::writeScreenPng(page.screen, *font, path, blinkPhaseOn)) {
+            if (!screen_png::writeScreenPng(page.screen, path, blinkPhaseOn)) {
                 std::fprintf(stderr, "screenshots: cannot write %s\n", path.c_str());
                 written = false;
                 return;

@@ -1,13 +1,14 @@
-#include "tools/screen_png/vga_font.h"
+#include "tools/vga_font_table/vga_font_rasteriser.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
 #include <memory>
 
 #include "term/cp437_glyphs.h"
 
-namespace screen_png {
+namespace vga_font_table {
 namespace {
 
 struct LibraryCloser {
@@ -19,27 +20,17 @@ struct FaceCloser {
 using LibraryHandle = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
 using FaceHandle = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
-// The ROM font draws 8 columns; the adapter adds a ninth, which repeats the
-// eighth for the line-drawing codes so that horizontal lines join up, and is
-// background for every other code.
-constexpr int kRomColumns = 8;
-constexpr std::uint8_t kFirstLineDrawingCode = 192;
-constexpr std::uint8_t kLastLineDrawingCode = 223;
+constexpr int kCellColumns = kGlyphColumns + 1;
 
-std::uint16_t withNinthColumn(std::uint8_t code, std::uint16_t mask) {
-    const std::uint16_t romColumns = mask & ((1u << kRomColumns) - 1u);
-    const bool lineDrawing = code >= kFirstLineDrawingCode && code <= kLastLineDrawingCode;
-    if (!lineDrawing) return romColumns;
-    const std::uint16_t eighth = (romColumns >> (kRomColumns - 1)) & 1u;
-    return static_cast<std::uint16_t>(romColumns | eighth << kRomColumns);
-}
+bool joinsNinthDot(std::uint8_t code) { return code >= 0xC0 && code <= 0xDF; }
 
-bool rasterise(FT_Face face, std::uint8_t code, int baseline,
-               std::array<std::uint16_t, VgaFont::kCellHeight>& rows, std::string& error) {
-    rows.fill(0);
-    const char32_t codePoint = term::cp437CodePoint(code);
-    if (codePoint == 0) return true;
-    const FT_UInt glyphIndex = FT_Get_Char_Index(face, codePoint);
+// Writes the glyph of `code` into its 16 rows. A dot outside the 9 x 16
+// cell, or a ninth dot other than the adapter's, would mean the font is not
+// the VGA's, so it is an error rather than cut off.
+bool rasterise(FT_Face face, std::uint8_t code, int baseline, std::uint8_t* rows,
+               std::string& error) {
+    std::array<bool, kGlyphRows> ninth{};
+    const FT_UInt glyphIndex = FT_Get_Char_Index(face, term::cp437CodePoint(code));
     if (glyphIndex == 0 ||
         FT_Load_Glyph(face, glyphIndex,
                       FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) {
@@ -54,22 +45,33 @@ bool rasterise(FT_Face face, std::uint8_t code, int baseline,
     }
     for (unsigned y = 0; y < bitmap.rows; ++y) {
         const int row = baseline - slot->bitmap_top + static_cast<int>(y);
-        if (row < 0 || row >= VgaFont::kCellHeight) continue;
         const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         for (unsigned x = 0; x < bitmap.width; ++x) {
+            if ((line[x / 8] >> (7 - x % 8) & 1) == 0) continue;
             const int column = slot->bitmap_left + static_cast<int>(x);
-            if (column < 0 || column >= VgaFont::kCellWidth) continue;
-            if ((line[x / 8] >> (7 - x % 8) & 1) != 0)
-                rows[static_cast<std::size_t>(row)] |= static_cast<std::uint16_t>(1u << column);
+            if (row < 0 || row >= kGlyphRows || column < 0 || column >= kCellColumns) {
+                error = "code " + std::to_string(code) + " draws outside the 9 x 16 cell";
+                return false;
+            }
+            if (column == kGlyphColumns) {
+                ninth[std::size_t(row)] = true;
+            } else {
+                rows[row] |= static_cast<std::uint8_t>(0x80u >> column);
+            }
         }
     }
-    for (auto& mask : rows) mask = withNinthColumn(code, mask);
+    for (int row = 0; row < kGlyphRows; ++row) {
+        if (ninth[std::size_t(row)] != (joinsNinthDot(code) && (rows[row] & 1u) != 0)) {
+            error = "code " + std::to_string(code) + " has a ninth dot the adapter would not draw";
+            return false;
+        }
+    }
     return true;
 }
 
 }  // namespace
 
-std::optional<VgaFont> loadVgaFont(const std::string& path, std::string& error) {
+std::optional<FontRows> rasteriseVgaFont(const std::string& path, std::string& error) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) {
         error = "cannot start the font renderer";
@@ -82,21 +84,21 @@ std::optional<VgaFont> loadVgaFont(const std::string& path, std::string& error) 
         return std::nullopt;
     }
     const FaceHandle face(rawFace);
-    if (FT_Set_Pixel_Sizes(face.get(), 0, VgaFont::kCellHeight) != 0) {
+    if (FT_Set_Pixel_Sizes(face.get(), 0, kGlyphRows) != 0) {
         error = "the font " + path + " cannot be drawn 16 pixels high";
         return std::nullopt;
     }
     // Scan lines above the baseline: 12 of the VGA's 16.
     const int baseline = static_cast<int>(face->size->metrics.ascender >> 6);
 
-    VgaFont font;
+    FontRows font{};
     for (int code = 0; code < 256; ++code) {
         if (!rasterise(face.get(), static_cast<std::uint8_t>(code), baseline,
-                       font.glyphs[static_cast<std::size_t>(code)], error)) {
+                       font.data() + code * kGlyphRows, error)) {
             return std::nullopt;
         }
     }
     return font;
 }
 
-}  // namespace screen_png
+}  // namespace vga_font_table
