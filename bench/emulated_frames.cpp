@@ -3,21 +3,17 @@
 #include <memory>
 #include <optional>
 
-#include "ansi/ansi_state.h"
-#include "issue/section_text.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/timing.h"
 #include "platform/video_bios.h"
-#include "shell/main_program.h"
-#include "shell/menu_config.h"
+#include "shell/run_reader.h"
 #include "shell/screen_effects.h"
 #include "shell/screen_images.h"
 #include "shell/stored_images.h"
 #include "term/cp437_glyphs.h"
 #include "term/shown_cell.h"
-#include "tpal/tpal.h"
 
 namespace bench {
 
@@ -111,18 +107,11 @@ EmulatedRun runEmulated(const std::filesystem::path& directory,
     EmulatedRun run;
     FrameRecorder recorder(keys, run);
     auto machine = std::make_unique<pc::Machine>();
-    machine->host = &recorder;
-    pc::setCurrentMachine(machine.get());
-    ResetShellState();
-    ResetTPALState();
-    ResetAnsiState();
-    ResetSectionState();
     try {
-        RunReader();
+        RunReader(*machine, recorder);
     } catch (const Stop&) {
     }
-    ResetSectionState();
-    pc::setCurrentMachine(nullptr);
+    ResetReaderModules();
     std::filesystem::current_path(previous);
     return run;
 }

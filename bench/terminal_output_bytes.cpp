@@ -11,14 +11,12 @@
 #include "platform/machine.h"
 #include "platform/screen_frame.h"
 #include "platform/video_bios.h"
-#include "shell/main_program.h"
-#include "shell/menu_config.h"
+#include "shell/run_reader.h"
 #include "shell/screen_effects.h"
 #include "shell/screen_images.h"
 #include "shell/stored_images.h"
 #include "term/cp437_glyphs.h"
 #include "term/frame_writer.h"
-#include "tpal/tpal.h"
 
 namespace bench {
 
@@ -63,11 +61,6 @@ public:
     void onToneStarted(pc::Machine&, int) override {}
 };
 
-void resetModules() {
-    ResetShellState();
-    ResetTPALState();
-}
-
 struct MenuMove {
     std::size_t bytes = 0;
     int frames = 0;
@@ -78,9 +71,6 @@ struct MenuMove {
 MenuMove highlightMove(term::ColourTier tier) {
     auto machine = std::make_unique<pc::Machine>();
     CountingHost host(tier);
-    machine->host = &host;
-    pc::setCurrentMachine(machine.get());
-    resetModules();
     MenuMove move;
     int waits = 0;
     host.onKeyWait = [&](pc::Machine& m) {
@@ -93,10 +83,9 @@ MenuMove highlightMove(term::ColourTier tier) {
         throw Stop{};
     };
     try {
-        RunReader();
+        RunReader(*machine, host);
     } catch (const Stop&) {
     }
-    pc::setCurrentMachine(nullptr);
     move.bytes = host.bytes;
     move.frames = host.framesSent;
     return move;
@@ -113,7 +102,7 @@ Curtain curtain() {
     CountingHost host(term::ColourTier::TrueColour);
     machine->host = &host;
     pc::setCurrentMachine(machine.get());
-    resetModules();
+    ResetReaderModules();
     pc::setVideoMode(3);
     ShowImage(TitleImage(), 0);
     host.present(*machine);

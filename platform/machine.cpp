@@ -35,6 +35,7 @@ Machine& machine() {
     return *current;
 }
 
+Machine* currentMachine() { return current; }
 void setCurrentMachine(Machine* m) { current = m; }
 
 void advanceClockTo(Machine& m, std::uint64_t ns) {

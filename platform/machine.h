@@ -89,6 +89,8 @@ struct Machine {
 
 // The machine that the platform functions act on.
 Machine& machine();
+// The current machine, or null when none is set.
+Machine* currentMachine();
 void setCurrentMachine(Machine* machine);
 
 // Emulated time. Spending time may call the host at vertical retraces.

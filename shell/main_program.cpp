@@ -84,7 +84,7 @@ void openSelectedEntry() {
 
 }  // namespace
 
-void RunReader() {
+void RunMainProgram() {
     pc::setVideoMode(3);
     InitTPALDriver();
     pc::consoleClear();

@@ -1,41 +1,24 @@
 #include "tests/issue/hostile_journey.h"
 
-#include "ansi/ansi_state.h"
-#include "issue/section_file.h"
-#include "issue/section_text.h"
-#include "platform/created_files.h"
-#include "platform/fatal_error.h"
-#include "shell/main_program.h"
-#include "shell/menu_config.h"
+#include "shell/run_reader.h"
 #include "shell/stored_images.h"
-#include "tpal/tpal.h"
 
 namespace hostile {
 
 Journey runReader(testing_host::TestMachine& t, const std::vector<std::uint16_t>& keys) {
-    ResetSectionState();
-    ResetShellState();
-    ResetAnsiState();
-    ResetTPALState();
     reading_tests::KeyWaitCamera camera(t.machine());
+    t.machine().host = &t.host();
     for (const std::uint16_t key : keys) camera.scriptKey(key);
     Journey journey;
     try {
-        RunReader();
-    } catch (const pc::ProgramExit&) {
-        journey.endedNormally = true;
-    } catch (const testing_host::ScriptExhausted&) {
-    } catch (const pc::FatalError& error) {
-        journey.fatal = error.message();
-        journey.module = error.module();
-        try {
-            pc::showFatalErrorReport(error);
-        } catch (const testing_host::ScriptExhausted&) {
+        const ReaderOutcome outcome = RunReader(t.machine(), camera);
+        journey.endedNormally = outcome.end == ReaderEnd::Closed;
+        if (outcome.end == ReaderEnd::FatalError) {
+            journey.fatal = outcome.fatalMessage;
+            journey.module = outcome.fatalModule;
         }
-        pc::removeCreatedFiles();
+    } catch (const testing_host::ScriptExhausted&) {
     }
-    CloseSectionFile();
-    t.machine().host = &t.host();
     journey.screens = std::move(camera.shots);
     return journey;
 }

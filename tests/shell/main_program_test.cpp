@@ -7,6 +7,7 @@
 #include "platform/timing.h"
 #include "shell/main_program.h"
 #include "shell/menu_config.h"
+#include "shell/run_reader.h"
 #include "shell/stored_images.h"
 #include "tests/host/test_host.h"
 
@@ -20,18 +21,6 @@ constexpr std::uint8_t kNormal = 0x07;
 constexpr std::uint8_t kHighlight = 0x7F;
 
 enum class Ending { ScriptRanOut, ProgramEnded };
-
-Ending runReader() {
-    try {
-        RunReader();
-    } catch (const ScriptExhausted&) {
-        return Ending::ScriptRanOut;
-    } catch (const pc::ProgramExit&) {
-        return Ending::ProgramEnded;
-    }
-    ADD_FAILURE() << "RunReader returned";
-    return Ending::ScriptRanOut;
-}
 
 int highlightedRow(const TestMachine& t) {
     int found = 0;
@@ -47,6 +36,17 @@ int highlightedRow(const TestMachine& t) {
 class MainProgram : public ::testing::Test {
 protected:
     void SetUp() override { ResetShellState(); }
+
+    Ending runReader() {
+        try {
+            const ReaderOutcome outcome = RunReader(t.machine(), t.host());
+            EXPECT_EQ(outcome.end, ReaderEnd::Closed) << outcome.fatalMessage;
+            return Ending::ProgramEnded;
+        } catch (const ScriptExhausted&) {
+            return Ending::ScriptRanOut;
+        }
+    }
+
     TestMachine t;
 };
 

@@ -5,16 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "ansi/ansi_state.h"
-#include "issue/section_file.h"
-#include "issue/section_text.h"
-#include "platform/created_files.h"
-#include "platform/dos_files.h"
-#include "platform/fatal_error.h"
 #include "platform/machine.h"
-#include "shell/main_program.h"
-#include "shell/menu_config.h"
-#include "tpal/tpal.h"
+#include "shell/run_reader.h"
 
 namespace screenshots {
 
@@ -49,13 +41,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-void resetModules() {
-    ResetSectionState();
-    ResetShellState();
-    ResetAnsiState();
-    ResetTPALState();
-}
-
 }  // namespace
 
 std::optional<IssueFiles> readIssueFiles(const std::string& directory, std::string& error) {
@@ -78,27 +63,14 @@ pc::ScreenFrame runReader(const IssueFiles& issue, const KeyChooser& choose) {
     t.writeFile("TARV1.DAT", issue.tarv1);
     t.writeFile("TARV2.DAT", issue.tarv2);
     SteeredHost host(choose);
-    t.machine().host = &host;
-    resetModules();
-    std::optional<std::string> failure;
-    pc::ScreenFrame screen;
     try {
-        RunReader();
+        const ReaderOutcome outcome = RunReader(t.machine(), host);
+        if (outcome.end == ReaderEnd::FatalError)
+            throw ReaderFailed{outcome.fatalMessage + " in module " + outcome.fatalModule};
+        return pc::captureScreen(t.machine());
     } catch (const JourneyStopped&) {
-        screen = host.lastScreen;
-    } catch (const pc::ProgramExit&) {
-        screen = pc::captureScreen(t.machine());
-    } catch (const pc::FatalError& error) {
-        failure = error.message() + " in module " + error.module();
+        return host.lastScreen;
     }
-    // The journey may stop inside nested screens: their open files and
-    // screen save files go with this run's directory.
-    CloseSectionFile();
-    pc::dosCloseAll();
-    pc::removeCreatedFiles();
-    t.machine().host = &t.host();
-    if (failure) throw ReaderFailed{*failure};
-    return screen;
 }
 
 KeyChooser pressKeys(std::vector<std::uint16_t> keys) {
