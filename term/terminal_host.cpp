@@ -84,11 +84,13 @@ TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet 
     : inputFd_(inputFd),
       outputFd_(outputFd),
       bell_(std::move(bell)),
+      output_(outputFd),
       writer_(tier, glyphs),
       decoder_(glyphs == GlyphSet::Unicode) {}
 
 TerminalHost::~TerminalHost() {
     if (finished_) return;
+    output_.drain();
     session::close();
     pc::removeCreatedFiles();
 }
@@ -97,9 +99,13 @@ void TerminalHost::finish(pc::Machine& machine) {
     if (finished_) return;
     finished_ = true;
     const pc::ScreenFrame frame = pc::captureScreen(machine);
+    // The session's own sequences go straight to the terminal: everything
+    // queued before them must be there first.
+    output_.drain();
     session::close();
     pc::removeCreatedFiles();
     send(finalScreenText(frame, writer_.tier(), writer_.glyphs()));
+    output_.drain();
 }
 
 void TerminalHost::onVerticalRetrace(pc::Machine& machine) {
@@ -107,7 +113,8 @@ void TerminalHost::onVerticalRetrace(pc::Machine& machine) {
     const std::uint64_t sleepNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
     if (sleepNs > 0) sleepUntil(wallNow() + sleepNs);
     serviceTerminal(machine);
-    if (wallNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs) present(machine);
+    if (frameHeldBack_ || wallNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs)
+        present(machine);
 }
 
 void TerminalHost::onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) {
@@ -132,7 +139,9 @@ void TerminalHost::onToneStarted(pc::Machine& /*machine*/, int /*frequencyHz*/) 
 }
 
 void TerminalHost::onExternalProgramStart(pc::Machine& machine) {
+    output_.drain();
     present(machine);
+    output_.drain();
     session::handBack();
 }
 
@@ -156,6 +165,9 @@ void TerminalHost::catchUp(pc::Machine& machine) {
 void TerminalHost::serviceTerminal(pc::Machine& machine) {
     const session::Events events = session::takeEvents();
     if (events.resumed) {
+        // The terminal is redrawn from scratch: the rest of a frame cut off
+        // by the stop would only be drawn over.
+        output_.discard();
         // Time spent stopped is not the program's time.
         pacer_.rebase(machine.clock.nowNs, wallNow());
         layOut();
@@ -199,6 +211,14 @@ void TerminalHost::layOut() {
 }
 
 void TerminalHost::present(const pc::Machine& machine) {
+    output_.flush();
+    if (!output_.empty()) {
+        // The terminal has not taken the last frame yet: rather than queue
+        // this one behind it, send the screen as it is once it has.
+        frameHeldBack_ = true;
+        return;
+    }
+    frameHeldBack_ = false;
     lastPresentWallNs_ = wallNow();
     if (!fits_) return;
     const pc::ScreenFrame frame = pc::captureScreen(machine);
@@ -223,8 +243,11 @@ std::optional<std::uint64_t> TerminalHost::wakeTimeFor(
 }
 
 void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
-    std::array<pollfd, 2> watched = {
-        {{inputFd_, POLLIN, 0}, {session::wakeDescriptor(), POLLIN, 0}}};
+    // Also woken when the terminal takes more of the output that waits.
+    const short outputEvents = output_.empty() ? 0 : POLLOUT;
+    std::array<pollfd, 3> watched = {{{inputFd_, POLLIN, 0},
+                                      {session::wakeDescriptor(), POLLIN, 0},
+                                      {output_.descriptor(), outputEvents, 0}}};
     timespec timeout{};
     if (wakeWallNs) {
         const std::uint64_t now = wallNow();
@@ -237,13 +260,6 @@ void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
     }
 }
 
-void TerminalHost::send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(outputFd_, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return;  // the terminal is gone; the hang-up signal follows
-        bytes.remove_prefix(std::size_t(done));
-    }
-}
+void TerminalHost::send(std::string_view bytes) { output_.send(bytes); }
 
 }  // namespace term

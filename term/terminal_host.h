@@ -18,6 +18,7 @@
 #include "platform/screen_frame.h"
 #include "term/frame_writer.h"
 #include "term/key_decoder.h"
+#include "term/output_queue.h"
 #include "term/real_time_pacer.h"
 
 namespace term {
@@ -61,13 +62,17 @@ private:
     int inputFd_;
     int outputFd_;
     std::string bell_;  // "" when the terminal has no bell
+    OutputQueue output_;
     FrameWriter writer_;
     KeyDecoder decoder_;
     RealTimePacer pacer_;
     bool pacing_ = false;        // the pacer has been given its base
     bool fits_ = false;          // the terminal is large enough for the screen
     bool blinkVisible_ = false;  // the last frame shown has blinking cells
-    std::string pendingClear_;   // sent with the next frame after a layout change
+    // A frame was held back while the terminal still took the one before;
+    // the newest screen goes out as soon as it has.
+    bool frameHeldBack_ = false;
+    std::string pendingClear_;  // sent with the next frame after a layout change
     std::uint64_t lastPresentWallNs_ = 0;
     bool finished_ = false;
 };

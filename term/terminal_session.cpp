@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/created_files.h"
+#include "term/output_queue.h"
 
 namespace term::session {
 namespace {
@@ -55,26 +56,17 @@ std::terminate_handler previousTerminate = nullptr;
 // Crash handlers run here, so a stack overflow can still restore the terminal.
 alignas(16) std::array<char, 64 * 1024> alternateStack;
 
-void writeAllSafely(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return;
-        bytes.remove_prefix(std::size_t(done));
-    }
-}
-
 void giveBackNow(int when) {
     if (!state.takenOver) return;
     state.takenOver = 0;
-    writeAllSafely(state.outputFd, kLeaveScreen);
+    writeAllWaiting(state.outputFd, kLeaveScreen);
     tcsetattr(state.inputFd, when, &state.saved);
 }
 
 void takeOverNow() {
     if (state.takenOver) return;
     tcsetattr(state.inputFd, TCSANOW, &state.raw);
-    writeAllSafely(state.outputFd, kEnterScreen);
+    writeAllWaiting(state.outputFd, kEnterScreen);
     state.takenOver = 1;
 }
 

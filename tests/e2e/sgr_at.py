@@ -48,23 +48,35 @@ def apply(parameters, pen):
 TOKENS = re.compile(r"\x1b\[([0-9;]*)m|\x1b[^a-zA-Z]*[a-zA-Z]|(.)", re.S)
 
 
-def main():
-    row, column = int(sys.argv[1]), int(sys.argv[2])
-    sys.stdin.reconfigure(encoding="utf-8", errors="replace")
-    lines = sys.stdin.read().split("\n")
+def cells(lines):
+    """Yields (row, column, character, fg, bg) for every cell drawn, 1-based."""
     pen = {"fg": "default", "bg": "default"}
     # tmux sends only changes, so the pen carries over from the rows above.
-    for number, line in enumerate(lines[:row], start=1):
+    for number, line in enumerate(lines, start=1):
         position = 0
         for token in TOKENS.finditer(line):
             if token.group(1) is not None:
                 apply(token.group(1), pen)
             elif token.group(2) is not None and token.group(2) != "\ufe0e":
                 position += 1
-                if number == row and position == column:
-                    break
-    show = lambda c: c if c == "default" else "#" + c
-    print(show(pen["fg"]), show(pen["bg"]))
+                yield number, position, token.group(2), pen["fg"], pen["bg"]
 
 
-main()
+def show(colour):
+    return colour if colour == "default" else "#" + colour
+
+
+def main():
+    row, column = int(sys.argv[1]), int(sys.argv[2])
+    sys.stdin.reconfigure(encoding="utf-8", errors="replace")
+    lines = sys.stdin.read().split("\n")
+    pen = ("default", "default")
+    for number, position, _, fg, bg in cells(lines[:row]):
+        pen = (fg, bg)
+        if number == row and position == column:
+            break
+    print(show(pen[0]), show(pen[1]))
+
+
+if __name__ == "__main__":
+    main()
