@@ -91,6 +91,25 @@ std::optional<std::uint16_t> ss3Key(std::uint8_t final) {
     return cursorOrFunctionKey(final);
 }
 
+// CSI ? mode ; state $ y
+std::optional<ModeReport> modeReport(std::string_view parameters, std::uint8_t final) {
+    if (final != 'y' || parameters.size() < 4 || parameters.front() != '?' ||
+        parameters.back() != '$')
+        return std::nullopt;
+    parameters = parameters.substr(1, parameters.size() - 2);
+    const std::size_t separator = parameters.find(';');
+    if (separator == std::string_view::npos) return std::nullopt;
+    ModeReport report;
+    for (char c : parameters.substr(0, separator)) {
+        if (c < '0' || c > '9' || report.mode > 99999) return std::nullopt;
+        report.mode = report.mode * 10 + (c - '0');
+    }
+    const std::string_view state = parameters.substr(separator + 1);
+    if (state.size() != 1 || state[0] < '0' || state[0] > '4') return std::nullopt;
+    report.state = state[0] - '0';
+    return report;
+}
+
 void push(std::vector<std::uint16_t>& keys, std::optional<std::uint16_t> key) {
     if (key) keys.push_back(*key);
 }
@@ -187,7 +206,11 @@ void KeyDecoder::csi(std::uint8_t byte, std::vector<std::uint16_t>& keys) {
     } else if (isParameterOrIntermediate(byte)) {
         collect(byte);
     } else if (isFinal(byte)) {
-        if (!overlong_) push(keys, csiKey(sequence_, byte));
+        if (!overlong_) {
+            push(keys, csiKey(sequence_, byte));
+            if (const std::optional<ModeReport> report = modeReport(sequence_, byte))
+                modeReports_.push_back(*report);
+        }
         state_ = State::Ground;
     } else {
         // A control byte cannot be part of the sequence: it was cut short.
@@ -255,6 +278,12 @@ void KeyDecoder::typedCodePoint(char32_t codePoint, std::vector<std::uint16_t>& 
     // code would: the character with scan code 0.
     if (const std::optional<std::uint8_t> code = cp437FromCodePoint(codePoint))
         keys.push_back(*code);
+}
+
+std::vector<ModeReport> KeyDecoder::takeModeReports() {
+    std::vector<ModeReport> reports;
+    reports.swap(modeReports_);
+    return reports;
 }
 
 }  // namespace term

@@ -3,7 +3,8 @@
 // keyboard words that a PC would queue. Bytes in, words out, with time
 // stamps so that a lone Esc can be told from the start of a sequence: when no
 // further byte follows an Esc within kLoneEscapeNs, it was the Esc key.
-// Sequences that name no key of the PC are swallowed whole.
+// Sequences that name no key of the PC are swallowed whole; the terminal's
+// answers to mode queries (DECRPM) are kept for the host.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,14 @@
 #include <vector>
 
 namespace term {
+
+// The terminal's answer to a DECRQM query for a private mode: 0 unknown
+// mode, 1 set, 2 reset, 3 permanently set, 4 permanently reset.
+struct ModeReport {
+    int mode = 0;
+    int state = 0;
+    bool operator==(const ModeReport&) const = default;
+};
 
 class KeyDecoder {
 public:
@@ -31,6 +40,9 @@ public:
     // Resolves pending bytes whose deadline has passed: a lone Esc becomes
     // the Esc key; an unfinished sequence is dropped.
     void expire(std::uint64_t nowNs, std::vector<std::uint16_t>& keys);
+
+    // The mode reports decoded since the last call.
+    std::vector<ModeReport> takeModeReports();
 
 private:
     enum class State {
@@ -61,6 +73,7 @@ private:
     bool overlong_ = false;      // the sequence outgrew any key's
     char32_t codePoint_ = 0;     // UTF-8 character being assembled
     int continuationBytes_ = 0;  // still to come
+    std::vector<ModeReport> modeReports_;
 };
 
 }  // namespace term

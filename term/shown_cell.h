@@ -3,6 +3,7 @@
 // and attributes) in the terms of the terminal's colour tier. Two cells that
 // would look the same on the terminal compare equal, so a change of the
 // emulated screen that the terminal cannot show sends nothing.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ struct ShownCell {
     Pen pen;
     bool operator==(const ShownCell&) const = default;
 };
+
+// The whole screen, row by row from the top.
+using ShownCells = std::array<ShownCell, pc::ScreenFrame::kRows * pc::ScreenFrame::kColumns>;
+
+// A cell whose contents on the terminal are not known: it equals no cell
+// that shownCell gives, since those never hold the blank code 0.
+constexpr ShownCell kUnknownCell{0, Pen{}};
 
 ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
                     ColourTier tier, bool blinkOn);

@@ -20,6 +20,7 @@
 #include "term/colour_tier.h"
 #include "term/final_screen.h"
 #include "term/screen_placement.h"
+#include "term/terminal_abilities.h"
 #include "term/terminal_session.h"
 #include "term/terminfo_entry.h"
 
@@ -29,6 +30,9 @@ namespace {
 // Frames are presented at most this often (the VGA's own rate is 70 a second).
 constexpr std::uint64_t kShortestFrameIntervalNs = 13'000'000;
 constexpr std::uint64_t kNsPerSecond = 1'000'000'000;
+// DECRQM for DECLRMM, the mode that enables left and right margins.
+constexpr int kLeftRightMarginMode = 69;
+constexpr std::string_view kAskLeftRightMargins = "\x1b[?69$p";
 
 std::uint64_t wallNow() {
     timespec now{};
@@ -74,18 +78,24 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
     std::string bell = terminfo.found ? terminfo.bell : std::string("\a");
     session::open(inputFd, outputFd);
     std::unique_ptr<TerminalHost> host(
-        new TerminalHost(inputFd, outputFd, tier, glyphs, std::move(bell)));
+        new TerminalHost(inputFd, outputFd, tier, glyphs, abilitiesOf(terminfo), std::move(bell)));
+    // Whether the terminal keeps left and right margins: the answer is
+    // taken whenever it comes, among the keys, so start-up never waits
+    // for it; a terminal that does not answer never gets margins. Asked
+    // before anything is drawn, which clears whatever a terminal that does
+    // not parse the query might leave.
+    host->send(kAskLeftRightMargins);
     host->layOut();
     return host;
 }
 
 TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
-                           std::string bell)
+                           TerminalAbilities abilities, std::string bell)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       bell_(std::move(bell)),
       output_(outputFd),
-      writer_(tier, glyphs),
+      writer_(tier, glyphs, abilities),
       decoder_(glyphs == GlyphSet::Unicode) {}
 
 TerminalHost::~TerminalHost() {
@@ -188,6 +198,11 @@ void TerminalHost::readKeys() {
     }
     decoder_.expire(wallNow(), keys);
     for (std::uint16_t key : keys) pc::pushKey(key);
+    for (const ModeReport& report : decoder_.takeModeReports()) {
+        if (report.mode == kLeftRightMarginMode && report.state >= 1 && report.state <= 3) {
+            writer_.allowLeftRightMargins();
+        }
+    }
 }
 
 void TerminalHost::layOut() {

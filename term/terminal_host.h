@@ -46,7 +46,8 @@ public:
     void onExternalProgramEnd(pc::Machine& machine) override;
 
 private:
-    TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs, std::string bell);
+    TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
+                 TerminalAbilities abilities, std::string bell);
 
     void startPacing(const pc::Machine& machine);
     void catchUp(pc::Machine& machine);

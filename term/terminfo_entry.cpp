@@ -22,8 +22,26 @@ Capabilities read(int fd) {
     if (setupterm(nullptr, fd, &status) != OK || status != 1) return {};
     const int colours = tigetnum(const_cast<char*>("colors"));
     // Built by position: <term.h> makes the capability names macros.
-    const Capabilities capabilities{true, flag("RGB") || flag("Tc"), colours >= 0 ? colours : -1,
-                                    text("bel")};
+    const Capabilities capabilities{true,
+                                    flag("RGB") || flag("Tc"),
+                                    colours >= 0 ? colours : -1,
+                                    text("bel"),
+                                    flag("bce"),
+                                    text("csr"),
+                                    text("indn"),
+                                    text("rin"),
+                                    text("il"),
+                                    text("dl"),
+                                    text("ech"),
+                                    text("rep"),
+                                    text("cuf"),
+                                    text("cub"),
+                                    text("cuu"),
+                                    text("cud"),
+                                    text("hpa"),
+                                    text("vpa"),
+                                    text("cr"),
+                                    text("cub1")};
     // Everything needed has been copied: the loaded entry can go.
     del_curterm(cur_term);
     set_curterm(previous);

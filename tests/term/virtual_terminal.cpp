@@ -25,6 +25,8 @@ VirtualTerminal::VirtualTerminal(int rows, int columns)
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_reset(screen_, 1);
+    // Without autowrap, as the terminal session sets it.
+    write("\x1b[?7l");
 }
 
 VirtualTerminal::~VirtualTerminal() { vterm_free(vterm_); }
