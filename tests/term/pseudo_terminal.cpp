@@ -17,37 +17,57 @@ PseudoTerminal::PseudoTerminal(int rows, int columns) {
     size.ws_col = static_cast<unsigned short>(columns);
     if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
         throw std::runtime_error("openpty failed");
-    int stop[2];
-    if (pipe(stop) != 0) throw std::runtime_error("pipe failed");
-    stopRead_ = stop[0];
-    stopWrite_ = stop[1];
+    int commands[2];
+    if (pipe(commands) != 0) throw std::runtime_error("pipe failed");
+    controlRead_ = commands[0];
+    controlWrite_ = commands[1];
     reader_ = std::thread([this] { drain(); });
 }
 
+namespace {
+constexpr char kStop = 's';
+constexpr char kPause = 'p';
+constexpr char kResume = 'r';
+}  // namespace
+
 PseudoTerminal::~PseudoTerminal() {
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t ignored = write(stopWrite_, &byte, 1);
+    control(kStop);
     reader_.join();
-    close(stopRead_);
-    close(stopWrite_);
+    close(controlRead_);
+    close(controlWrite_);
     close(slave_);
     close(master_);
 }
 
+void PseudoTerminal::control(char command) {
+    [[maybe_unused]] const ssize_t ignored = write(controlWrite_, &command, 1);
+}
+
+void PseudoTerminal::pauseReading() { control(kPause); }
+void PseudoTerminal::resumeReading() { control(kResume); }
+
 void PseudoTerminal::drain() {
     std::array<char, 4096> bytes;
+    bool paused = false;
     for (;;) {
-        std::array<pollfd, 2> watched = {{{master_, POLLIN, 0}, {stopRead_, POLLIN, 0}}};
+        std::array<pollfd, 2> watched = {
+            {{controlRead_, POLLIN, 0}, {master_, short(paused ? 0 : POLLIN), 0}}};
         if (poll(watched.data(), watched.size(), -1) < 0) continue;
         if (watched[0].revents & POLLIN) {
+            char command = 0;
+            if (read(controlRead_, &command, 1) == 1) {
+                if (command == kStop) return;
+                paused = command == kPause;
+            }
+            continue;
+        }
+        if (watched[1].revents & POLLIN) {
             const ssize_t count = read(master_, bytes.data(), bytes.size());
             if (count > 0) {
                 std::lock_guard<std::mutex> lock(mutex_);
                 output_.append(bytes.data(), std::size_t(count));
-                continue;
             }
         }
-        if (watched[1].revents & POLLIN) return;
     }
 }
 

@@ -29,6 +29,11 @@ public:
     // not have this terminal as its controlling one).
     void resize(int rows, int columns);
 
+    // The terminal stops reading what the program writes (its buffer fills
+    // and the program's writes would block), then reads again.
+    void pauseReading();
+    void resumeReading();
+
     // Everything the program has written so far.
     std::string output() const;
     // Waits (up to a few seconds) until the output from byte `from` on
@@ -37,11 +42,12 @@ public:
 
 private:
     void drain();
+    void control(char command);
 
     int master_ = -1;
     int slave_ = -1;
-    int stopRead_ = -1;
-    int stopWrite_ = -1;
+    int controlRead_ = -1;  // commands for the reading thread
+    int controlWrite_ = -1;
     mutable std::mutex mutex_;
     std::string output_;
     std::thread reader_;

@@ -12,14 +12,19 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <random>
+#include <thread>
 
+#include "frame_checks.h"
 #include "platform/bios_data_area.h"
 #include "platform/created_files.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "pseudo_terminal.h"
+#include "term/frame_writer.h"
 #include "term/terminal_host.h"
 #include "term/terminal_session.h"
 #include "tests/host/test_host.h"
@@ -187,6 +192,52 @@ TEST_F(TerminalHostTest, AnUnchangedScreenIsNotSentAgain) {
     idleBriefly();
     idleBriefly();
     EXPECT_EQ(pty_.output().size(), before);
+}
+
+// A terminal that stops reading: the program goes on at its pace, newer
+// frames replace the ones the terminal has not taken, and once it reads
+// again it ends showing exactly the newest screen.
+TEST_F(TerminalHostTest, AStalledTerminalGetsTheNewestScreenWithoutHoldingTheProgramUp) {
+    open();
+    ASSERT_TRUE(pty_.waitForOutput("\x1b[?1049h"));
+    pty_.pauseReading();
+    std::size_t oneByOneBytes = 0;  // the frames sent one after another
+    auto drawing = std::async(std::launch::async, [&] {
+        std::mt19937 random(5);
+        term::FrameWriter oneByOne(term::ColourTier::TrueColour, term::GlyphSet::Unicode);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (std::uint16_t cell = 0; cell < 2000; ++cell) {
+                machine().memory.write8(pc::kColourTextSegment, std::uint16_t(cell * 2),
+                                        std::uint8_t('A' + random() % 26));
+                machine().memory.write8(pc::kColourTextSegment, std::uint16_t(cell * 2 + 1),
+                                        std::uint8_t(random() & 0x7F));
+            }
+            pc::advanceClockTo(machine(), machine().clock.nowNs + 15 * kMs);
+            host_->onVerticalRetrace(machine());
+            std::string out;
+            oneByOne.present(pc::captureScreen(machine()), true, out);
+            oneByOneBytes += out.size();
+        }
+    });
+    const bool finished = drawing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    pty_.resumeReading();
+    ASSERT_TRUE(finished) << "the program waited for the terminal";
+    // Until the terminal has everything: the output stops growing.
+    std::size_t seen = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        idleBriefly();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::size_t now = pty_.output().size();
+        if (now == seen && now > 0) break;
+        seen = now;
+    }
+    const std::string output = pty_.output();
+    EXPECT_LT(output.size() * 2, oneByOneBytes) << "frames were not replaced";
+    VirtualTerminal terminal(25, 80);
+    terminal.write(output);
+    const pc::ScreenFrame frame = pc::captureScreen(machine());
+    term_testing::frame_checks::expectScreenShows(terminal, frame, term::ColourTier::TrueColour,
+                                                  true);
 }
 
 TEST_F(TerminalHostTest, ATonePlaysTheBell) {
