@@ -150,6 +150,10 @@ DosFileTable::~DosFileTable() {
 }
 
 std::string hostPathFor(const std::string& dosName) {
+    return hostPathIn(machine().files.folder, dosName);
+}
+
+std::string hostPathIn(const std::string& folder, const std::string& dosName) {
     std::string name = dosName;
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
         name = name.substr(2);
@@ -157,9 +161,10 @@ std::string hostPathFor(const std::string& dosName) {
     for (char& c : name) {
         if (c == '\\') c = '/';
     }
-    std::string result = (!name.empty() && name[0] == '/') ? "/" : "";
-    std::string directory = result.empty() ? "" : "/";
-    std::size_t start = result.empty() ? 0 : 1;
+    const bool fromRoot = !name.empty() && name[0] == '/';
+    std::string result = fromRoot ? "/" : folder;
+    std::string directory = result;
+    std::size_t start = fromRoot ? 1 : 0;
     while (start <= name.size()) {
         std::size_t end = name.find('/', start);
         if (end == std::string::npos) end = name.size();

@@ -1,5 +1,6 @@
 #pragma once
-// DOS file services on host files in the current directory. Every call
+// DOS file services on host files in the program's folder (the current
+// directory unless the file table names another). Every call
 // returns a DOS error code (0 for success) the way INT 21h returns it in AX
 // with the carry flag set. DOS names are matched case-insensitively, so an
 // issue unpacked as "tarv1.dat" opens as "TARV1.DAT".
@@ -58,15 +59,21 @@ struct DosFileTable {
     std::array<std::uint8_t, kHandles> openModes{};     // access and sharing bits of each open
     std::optional<std::uint8_t> injectedCriticalError;  // device error a coming call meets (tests)
     std::uint16_t callsBeforeInjectedError = 0;
+    // The folder that names without a path are found in, the program's
+    // current directory as DOS sees it: "" is the process's own.
+    std::string folder;
     DosFileTable() { hostDescriptors.fill(-1); }
     DosFileTable(const DosFileTable&) = delete;
     DosFileTable& operator=(const DosFileTable&) = delete;
     ~DosFileTable();
 };
 
-// The host path that a DOS name in the current directory stands for: each
-// part is matched case-insensitively to an existing entry, and a part that
-// matches nothing keeps the DOS spelling.
+// The host path that a DOS name stands for in `folder` ("" the process's
+// current directory): each part is matched case-insensitively to an existing
+// entry, and a part that matches nothing keeps the DOS spelling. A name from
+// the root (\NAME) ignores the folder.
+std::string hostPathIn(const std::string& folder, const std::string& dosName);
+// The same in the current machine's folder.
 std::string hostPathFor(const std::string& dosName);
 
 std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle);

@@ -48,8 +48,9 @@ void ResetReaderModules() {
     ResetTPALState();
 }
 
-ReaderOutcome RunReader(pc::Machine& machine, pc::Host& host, const ReaderOptions& /*options*/) {
+ReaderOutcome RunReader(pc::Machine& machine, pc::Host& host, const ReaderOptions& options) {
     RunScope scope(machine, host);
+    machine.files.folder = options.issueFolder;
     ResetReaderModules();
     ReaderOutcome outcome;
     try {

@@ -10,9 +10,12 @@
 #include "platform/host.h"
 #include "platform/machine.h"
 
-// What a host may choose about a run. Nothing yet: the issue is read from the
-// current directory, as on DOS.
-struct ReaderOptions {};
+// What a host may choose about a run.
+struct ReaderOptions {
+    // The folder the program sees as its current directory on DOS: where the
+    // issue data files are read. "" is the process's current directory.
+    std::string issueFolder;
+};
 
 enum class ReaderEnd {
     Closed,      // the closing screen ended the program

@@ -64,21 +64,26 @@ bool localeIsUtf8() {
 
 }  // namespace
 
-std::unique_ptr<TerminalHost> TerminalHost::open() { return openOn(STDIN_FILENO, STDOUT_FILENO); }
+std::unique_ptr<TerminalHost> TerminalHost::open(const TerminalOptions& options) {
+    return openOn(STDIN_FILENO, STDOUT_FILENO, options);
+}
 
-std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
+std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd,
+                                                   const TerminalOptions& options) {
     if (!isatty(inputFd) || !isatty(outputFd)) {
         throw std::runtime_error(
             "Taravelle needs a terminal: standard input and output must not be redirected");
     }
     const terminfo_entry::Capabilities terminfo = terminfo_entry::read(outputFd);
-    const ColourTier tier = chooseColourTier(readColourTraits(terminfo));
-    const GlyphSet glyphs = localeIsUtf8() ? GlyphSet::Unicode : GlyphSet::Ascii;
+    const ColourTier tier = options.colours.value_or(chooseColourTier(readColourTraits(terminfo)));
+    // Keys typed are decoded as the locale encodes them, whatever is drawn.
+    const bool utf8 = localeIsUtf8();
+    const GlyphSet glyphs = utf8 && !options.ascii ? GlyphSet::Unicode : GlyphSet::Ascii;
     // Without an entry, assume the bell that nearly every terminal has.
     std::string bell = terminfo.found ? terminfo.bell : std::string("\a");
     session::open(inputFd, outputFd);
-    std::unique_ptr<TerminalHost> host(
-        new TerminalHost(inputFd, outputFd, tier, glyphs, abilitiesOf(terminfo), std::move(bell)));
+    std::unique_ptr<TerminalHost> host(new TerminalHost(
+        inputFd, outputFd, tier, glyphs, abilitiesOf(terminfo), utf8, std::move(bell)));
     // Whether the terminal keeps left and right margins: the answer is
     // taken whenever it comes, among the keys, so start-up never waits
     // for it; a terminal that does not answer never gets margins. Asked
@@ -90,13 +95,13 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd) {
 }
 
 TerminalHost::TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
-                           TerminalAbilities abilities, std::string bell)
+                           TerminalAbilities abilities, bool utf8Input, std::string bell)
     : inputFd_(inputFd),
       outputFd_(outputFd),
       bell_(std::move(bell)),
       output_(outputFd),
       writer_(tier, glyphs, abilities),
-      decoder_(glyphs == GlyphSet::Unicode) {}
+      decoder_(utf8Input) {}
 
 TerminalHost::~TerminalHost() {
     if (finished_) return;

@@ -16,6 +16,7 @@
 
 #include "platform/host.h"
 #include "platform/screen_frame.h"
+#include "term/colour_tier.h"
 #include "term/frame_writer.h"
 #include "term/key_decoder.h"
 #include "term/output_queue.h"
@@ -23,13 +24,21 @@
 
 namespace term {
 
+// What the user may force about the terminal; left unset, the terminal and
+// the locale decide.
+struct TerminalOptions {
+    std::optional<ColourTier> colours;  // else from COLORTERM, NO_COLOR and terminfo
+    bool ascii = false;                 // ASCII stand-ins even in a UTF-8 locale
+};
+
 class TerminalHost final : public pc::Host {
 public:
     // The terminal on standard input and output. Throws std::runtime_error
     // with a message for the user when either is not a terminal.
-    static std::unique_ptr<TerminalHost> open();
+    static std::unique_ptr<TerminalHost> open(const TerminalOptions& options = {});
     // Any terminal, such as a pseudo-terminal in a test.
-    static std::unique_ptr<TerminalHost> openOn(int inputFd, int outputFd);
+    static std::unique_ptr<TerminalHost> openOn(int inputFd, int outputFd,
+                                                const TerminalOptions& options = {});
 
     ~TerminalHost() override;
     TerminalHost(const TerminalHost&) = delete;
@@ -47,7 +56,7 @@ public:
 
 private:
     TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
-                 TerminalAbilities abilities, std::string bell);
+                 TerminalAbilities abilities, bool utf8Input, std::string bell);
 
     void startPacing(const pc::Machine& machine);
     void catchUp(pc::Machine& machine);

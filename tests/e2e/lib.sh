@@ -32,6 +32,7 @@ e2e_stop() { e2e_tmux kill-server 2>/dev/null; }
 # e2e_start COLUMNS ROWS [TERM [COLORTERM [SETUP]]]: runs the program in a
 # fresh tmux window of that size, in a directory holding the issue data
 # files. SETUP is shell code run just before it (unset or export variables).
+# E2E_ARGS, when set, is the program's command line, as shell words.
 # The terminal modes are saved before and after, with the exit status.
 e2e_start() {
     local columns=$1 rows=$2 term=${3:-xterm-256color} colorterm=${4-truecolor} setup=${5-}
@@ -43,7 +44,7 @@ trap : INT QUIT
 cd '$E2E_DIR'
 stty -g > stty.before
 $setup
-'$E2E_BINARY'
+'$E2E_BINARY' ${E2E_ARGS-}
 echo \$? > exit.status
 stty -g > stty.after
 exec sleep 3600

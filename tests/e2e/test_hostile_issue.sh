@@ -34,7 +34,7 @@ expect_report() {
     e2e_check "$name: it asks for a key" e2e_wait_for "Hit any key to return to system"
     e2e_keys x
     e2e_check "$name: a key ends the program" e2e_wait_for_exit
-    e2e_check "$name: the exit status is 0" e2e_equal "$(e2e_exit_status)" 0
+    e2e_check "$name: the exit status is 1, a failure" e2e_equal "$(e2e_exit_status)" 1
     e2e_check "$name: the report stays on the terminal" e2e_wait_for "$message in module TARV"
     e2e_check "$name: the terminal modes are as they were" e2e_stty_unchanged
     e2e_check "$name: the normal screen is back" \

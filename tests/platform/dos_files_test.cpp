@@ -37,6 +37,24 @@ TEST(DosFiles, NamesMatchHostFilesWhateverTheirCase) {
     EXPECT_EQ(pc::hostPathFor("NEW.TMP"), "NEW.TMP");
 }
 
+// The issue folder given on the command line is the program's current
+// directory as DOS sees it; the process's own stays where it was.
+TEST(DosFiles, NamesWithoutAPathAreFoundInTheProgramsFolder) {
+    TestMachine t;
+    std::filesystem::create_directory(t.directory() / "Issue");
+    t.writeFile("Issue/tarv1.dat", "in the folder");
+    t.writeFile("TARV1.DAT", "in the process's directory");
+    t.machine().files.folder = (t.directory() / "Issue").string();
+    pc::DosHandle handle = 0;
+    ASSERT_EQ(pc::dosOpen("TARV1.DAT", pc::kOpenRead, handle), 0);
+    EXPECT_EQ(readAll(handle), "in the folder");
+    EXPECT_EQ(pc::dosClose(handle), 0);
+    EXPECT_EQ(pc::dosOpen("TARV2.DAT", pc::kOpenRead, handle), 2);
+    EXPECT_EQ(pc::hostPathFor("\\TMP"), "/tmp");
+    EXPECT_EQ(pc::hostPathIn("Issue/", "TARV1.DAT"), "Issue/tarv1.dat");
+    EXPECT_EQ(pc::hostPathIn("", "TARV1.DAT"), "TARV1.DAT");
+}
+
 TEST(DosFiles, ErrorsCarryDosCodesAndRuntimeMessages) {
     TestMachine t;
     std::filesystem::create_directory(t.directory() / "TARV1.DAT");

@@ -1,0 +1,210 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "app/build_config.h"
+
+namespace app {
+namespace {
+
+enum class OptionId { Help, Version, Colours, Ascii, Window };
+
+struct OptionSpec {
+    OptionId id;
+    std::string_view longName;
+    char shortName;                 // '\0': none
+    std::string_view argumentName;  // "": takes no argument
+    std::string_view help;
+    bool windowEdition;  // exists only when the window edition is built in
+};
+
+constexpr std::array kOptions{
+    OptionSpec{OptionId::Help, "help", 'h', "", "show this help and exit", false},
+    OptionSpec{OptionId::Version, "version", 'V', "", "show the version and exit", false},
+    OptionSpec{OptionId::Window, "window", '\0', "",
+               "show the issue in a window of its own instead of the terminal", true},
+    OptionSpec{OptionId::Colours, "colors", '\0', "MODE",
+               "colours sent to the terminal: 24bit, 256, 16 or mono\n"
+               "(default: as COLORTERM, NO_COLOR and terminfo say)",
+               false},
+    OptionSpec{OptionId::Ascii, "ascii", '\0', "",
+               "draw with ASCII and line-drawing stand-ins instead of\n"
+               "the code page 437 glyphs (default in non-UTF-8 locales)",
+               false},
+};
+
+struct ColourMode {
+    std::string_view name;
+    term::ColourTier tier;
+};
+
+constexpr std::array kColourModes{
+    ColourMode{"24bit", term::ColourTier::TrueColour},
+    ColourMode{"256", term::ColourTier::Palette256},
+    ColourMode{"16", term::ColourTier::Palette16},
+    ColourMode{"mono", term::ColourTier::Monochrome},
+};
+
+bool available(const OptionSpec& spec, const CommandLineFeatures& features) {
+    return !spec.windowEdition || features.window;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The option a long name stands for: itself, or the one option it begins.
+std::variant<const OptionSpec*, UsageError> findLong(std::string_view name,
+                                                     std::string_view argument,
+                                                     const CommandLineFeatures& features) {
+    const OptionSpec* prefixMatch = nullptr;
+    std::string candidates;
+    int prefixMatches = 0;
+    for (const OptionSpec& spec : kOptions) {
+        if (!available(spec, features)) continue;
+        if (spec.longName == name) return &spec;
+        if (!name.empty() && spec.longName.starts_with(name)) {
+            prefixMatch = &spec;
+            ++prefixMatches;
+            candidates += " " + quoted("--" + std::string(spec.longName));
+        }
+    }
+    if (prefixMatches == 1) return prefixMatch;
+    if (prefixMatches > 1) {
+        return UsageError{"option " + quoted("--" + std::string(name)) +
+                          " is ambiguous; possibilities:" + candidates};
+    }
+    return UsageError{"unrecognized option " + quoted(argument)};
+}
+
+const OptionSpec* findShort(char name, const CommandLineFeatures& features) {
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.shortName == name && name != '\0' && available(spec, features)) return &spec;
+    }
+    return nullptr;
+}
+
+// Records one option in `line`. Returns an error, or nothing.
+std::optional<UsageError> apply(const OptionSpec& spec, const std::string& value,
+                                CommandLine& line) {
+    switch (spec.id) {
+        case OptionId::Help: line.action = CommandAction::Help; break;
+        case OptionId::Version: line.action = CommandAction::Version; break;
+        case OptionId::Ascii: line.ascii = true; break;
+        case OptionId::Window: line.window = true; break;
+        case OptionId::Colours: {
+            for (const ColourMode& mode : kColourModes) {
+                if (mode.name == value) {
+                    line.colours = mode.tier;
+                    return std::nullopt;
+                }
+            }
+            return UsageError{"invalid argument " + quoted(value) +
+                              " for '--colors' (24bit, 256, " + "16 or mono)"};
+        }
+    }
+    return std::nullopt;
+}
+
+// How an option in the list is spelled, for the usage text's left column.
+std::string spelling(const OptionSpec& spec) {
+    std::string text =
+        spec.shortName != '\0' ? std::string("  -") + spec.shortName + ", " : std::string("      ");
+    text += "--" + std::string(spec.longName);
+    if (!spec.argumentName.empty()) text += "=" + std::string(spec.argumentName);
+    return text;
+}
+
+}  // namespace
+
+std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::string>& arguments,
+                                                       const CommandLineFeatures& features) {
+    CommandLine line;
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // A lone "-" is an operand, as in every getopt program.
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument[1] == '-') {
+            const std::size_t equals = argument.find('=');
+            const std::string name =
+                argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const auto found = findLong(name, argument, features);
+            if (const auto* error = std::get_if<UsageError>(&found)) return *error;
+            const OptionSpec& spec = *std::get<const OptionSpec*>(found);
+            const std::string longName = "--" + std::string(spec.longName);
+            std::string value;
+            if (spec.argumentName.empty()) {
+                if (equals != std::string::npos) {
+                    return UsageError{"option " + quoted(longName) + " doesn't allow an argument"};
+                }
+            } else if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                return UsageError{"option " + quoted(longName) + " requires an argument"};
+            }
+            if (auto error = apply(spec, value, line)) return *error;
+            if (line.action != CommandAction::Read) return line;
+            continue;
+        }
+        // Short options have no arguments, so a cluster is a run of them.
+        for (std::size_t at = 1; at < argument.size(); ++at) {
+            const OptionSpec* spec = findShort(argument[at], features);
+            if (spec == nullptr) {
+                return UsageError{"invalid option -- " + quoted(std::string(1, argument[at]))};
+            }
+            if (auto error = apply(*spec, "", line)) return *error;
+            if (line.action != CommandAction::Read) return line;
+        }
+    }
+    if (operands.size() > 1) return UsageError{"extra operand " + quoted(operands[1])};
+    if (operands.size() == 1) line.issueFolder = operands.front();
+    return line;
+}
+
+std::string UsageText(const CommandLineFeatures& features,
+                      const std::string& installedIssueFolder) {
+    constexpr std::size_t kHelpColumn = 24;
+    std::string text =
+        "Usage: taravelle [OPTION]... [ISSUE-DIR]\n"
+        "Read issue 2 of the Taravelle e-mag in the terminal.\n"
+        "\n"
+        "ISSUE-DIR is the folder holding TARV1.DAT and TARV2.DAT. Without it, the\n"
+        "current folder is read when it holds them, else the installed issue in\n" +
+        installedIssueFolder + ".\n\n";
+    for (const OptionSpec& spec : kOptions) {
+        if (!available(spec, features)) continue;
+        std::string left = spelling(spec);
+        left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
+        text += left;
+        for (const char c : spec.help) {
+            text += c;
+            if (c == '\n') text += std::string(kHelpColumn, ' ');
+        }
+        text += "\n";
+    }
+    text +=
+        "\n"
+        "Keys: Up and Down (or H and P) move, Enter opens, Esc goes back; Ctrl-C\n"
+        "ends the program at once, Ctrl-Z suspends it.\n"
+        "\n"
+        "Exit status: 0 after the closing screen, 1 after an error report,\n"
+        "2 for a usage error, 128+N when ended by signal N.\n"
+        "\n"
+        "Full documentation: man taravelle\n";
+    return text;
+}
+
+std::string VersionText() { return "taravelle " + std::string(build_config::kVersion) + "\n"; }
+
+}  // namespace app
