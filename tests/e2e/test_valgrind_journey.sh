@@ -31,8 +31,8 @@ wait_then() {
 e2e_start 80 25
 wait_then "Introduction" Enter
 wait_then "Editorial" Enter
-wait_then "Quillfire" Down
-wait_then "Quillfire" Escape
+wait_then "Jinx" Down
+wait_then "Jinx" Escape
 wait_then "Member Listing" Escape
 wait_then "Introduction" Down Down
 sleep 1

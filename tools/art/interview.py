@@ -15,7 +15,7 @@ ESC = '\x1b['
 WIDTH = 79
 TAG_WIDTH = 5
 STYLES = {
-    'Q': (ESC + '1;33m[QF] ', ESC + '1;36m'),
+    'Q': (ESC + '1;33m[JX] ', ESC + '1;36m'),
     'A': (ESC + '1;31m[VK] ', ESC + '0;37m'),
 }
 RESET = ESC + '0m'
