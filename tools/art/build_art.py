@@ -2,9 +2,13 @@
 
 Usage: build_art.py [DATA_SRC_DIR]   (default: data/src of this tree)
 
-The results are committed beside their scripts, so building the data files
-needs no Python; run this again after changing a piece or the script.
+The art pages are drawn by hand as text layers in pages/*.txt; this script
+only encodes them (layers.py) and lays out the interview script
+(interview.py). The results are committed under data/src, so building the
+data files needs no Python; run this again after changing a page or the
+script.
 """
+import glob
 import os
 import sys
 
@@ -12,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import interview  # noqa: E402
-import pieces  # noqa: E402
+import layers  # noqa: E402
 
 
 def main():
@@ -20,11 +24,14 @@ def main():
     script = os.path.join(src, 'TARV1', '7-interview.txt')
     target = os.path.join(src, 'TARV1', '7-interview.ans')
     print('%s: %d lines' % (target, interview.build(script, target)))
-    for piece in pieces.ALL:
-        path = os.path.join(src, 'TARV2', piece.FILE)
+    for page in sorted(glob.glob(os.path.join(HERE, 'pages', '*.txt'))):
+        name = os.path.splitext(os.path.basename(page))[0] + '.ans'
+        with open(page, encoding='utf-8') as f:
+            cells = layers.parse(f.read())
+        path = os.path.join(src, 'TARV2', name)
         with open(path, 'wb') as f:
-            f.write(piece.draw().to_ans())
-        print(path)
+            f.write(layers.to_ans(cells))
+        print('%s: %d rows' % (path, len(cells)))
 
 
 if __name__ == '__main__':
