@@ -11,6 +11,10 @@ enum class ColourTier {
     TrueColour,  // 24-bit SGR 38;2 / 48;2: the DAC's colours exactly
     Palette256,  // the nearest of the 240 fixed colours of the 256-colour palette
     Palette16,   // the nearest of 16, with explicit bright codes 90-97 / 100-107
+    // The nearest of 16 as BBS clients take them: bright foregrounds as
+    // bold (SGR 1) on the eight basic codes, blinking left to the terminal
+    // (SGR 5).
+    Palette16Bold,
     Monochrome,  // no colour: intensity, reverse and underline only
 };
 

@@ -247,4 +247,14 @@ AsciiGlyph cp437Ascii(std::uint8_t code) {
     return kAsciiHigh[code - 128];
 }
 
+char cp437Byte(std::uint8_t code) {
+    if (code < 0x20 || code == 0x7F) {
+        const AsciiGlyph glyph = cp437Ascii(code);
+        // A line-drawing stand-in would need the DEC set, which these
+        // terminals do not all have.
+        return glyph.lineDrawing ? '+' : glyph.character;
+    }
+    return static_cast<char>(code);
+}
+
 }  // namespace term

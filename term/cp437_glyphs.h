@@ -20,6 +20,11 @@ std::optional<std::uint8_t> cp437FromCodePoint(char32_t codePoint);
 // (text presentation) where a terminal might otherwise draw a colour emoji.
 std::string_view cp437Utf8(std::uint8_t code);
 
+// For terminals that take code page 437 itself: the byte, except for the
+// codes a terminal takes as control characters (0-31 and 127), which get
+// their ASCII stand-ins.
+char cp437Byte(std::uint8_t code);
+
 // For terminals whose locale is not UTF-8: an ASCII character, or a character
 // of the DEC special graphics set (line drawing) when `lineDrawing` is set.
 struct AsciiGlyph {

@@ -46,6 +46,7 @@ bool erasable(const ShownCell& cell) {
 // line-drawing set.
 bool repeatable(const ShownCell& cell, GlyphSet glyphs) {
     if (glyphs == GlyphSet::Unicode) return cp437Utf8(cell.character).size() == 1;
+    if (glyphs == GlyphSet::Cp437) return cell.character >= 0x20 && cell.character < 0x7F;
     return !cp437Ascii(cell.character).lineDrawing;
 }
 
@@ -64,6 +65,10 @@ void appendCell(std::string& out, const ShownCell& cell, ColourTier tier, GlyphS
     usePenFor(out, cell, tier, state);
     if (glyphs == GlyphSet::Unicode) {
         out += cp437Utf8(cell.character);
+        return;
+    }
+    if (glyphs == GlyphSet::Cp437) {
+        out += cp437Byte(cell.character);
         return;
     }
     const AsciiGlyph glyph = cp437Ascii(cell.character);

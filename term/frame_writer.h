@@ -21,6 +21,7 @@ namespace term {
 enum class GlyphSet {
     Unicode,  // UTF-8 locales: the VGA's own glyphs
     Ascii,    // other locales: ASCII and DEC line-drawing approximations
+    Cp437,    // BBS clients: the code page 437 bytes themselves
 };
 
 // What the terminal has been told so far within one piece of output.

@@ -11,7 +11,8 @@ std::uint32_t tierColour(pc::Rgb colour, ColourTier tier) {
         case ColourTier::TrueColour:
             return (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
         case ColourTier::Palette256: return nearestOf256(colour);
-        case ColourTier::Palette16: return nearestOf16(colour);
+        case ColourTier::Palette16:
+        case ColourTier::Palette16Bold: return nearestOf16(colour);
         case ColourTier::Monochrome: break;
     }
     return 0;
@@ -32,7 +33,10 @@ ShownCell monochromeCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Ce
 
 ShownCell colourCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& cell,
                      ColourTier tier, bool blinkOn) {
-    const ColourLook look = colourLook(frame, cell.attribute, blinkOn);
+    // The bold-16 tier leaves blinking to the terminal: the glyph is always
+    // sent, marked to blink.
+    const bool terminalBlinks = tier == ColourTier::Palette16Bold;
+    const ColourLook look = colourLook(frame, cell.attribute, terminalBlinks || blinkOn);
     ShownCell shown;
     shown.pen.background = tierColour(look.background, tier);
     shown.pen.foreground = shown.pen.background;
@@ -40,6 +44,17 @@ ShownCell colourCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& 
         shown.character = cell.character;
         shown.pen.foreground = tierColour(look.foreground, tier);
         shown.pen.underline = look.underline;
+        shown.pen.blink = terminalBlinks && blinks(frame, cell.attribute);
+    }
+    return shown;
+}
+
+// Bright foregrounds of the bold-16 tier: bold on the basic colour.
+ShownCell withBoldForBright(ShownCell shown, ColourTier tier) {
+    constexpr std::uint32_t kFirstBright = 8;
+    if (tier == ColourTier::Palette16Bold && shown.pen.foreground >= kFirstBright) {
+        shown.pen.foreground -= kFirstBright;
+        shown.pen.bright = true;
     }
     return shown;
 }
@@ -53,6 +68,7 @@ ShownCell withoutInvisibleDetail(ShownCell shown, ColourTier tier) {
         shown.character = ' ';
         shown.pen.foreground = shown.pen.background;
         shown.pen.bright = false;
+        shown.pen.blink = false;
     } else if (isBlankGlyph(shown.character)) {
         shown.character = ' ';
     }
@@ -85,6 +101,14 @@ void appendColour(std::string& out, bool& first, std::uint32_t colour, bool back
             appendParameter(out, first, 5);
             appendParameter(out, first, colour);
             break;
+        case ColourTier::Palette16Bold:
+            if (!background || colour < 8) {
+                appendParameter(out, first,
+                                (background ? kBasicBackground : kBasicForeground) + colour);
+            } else {
+                appendParameter(out, first, kBrightBackground + colour - 8);
+            }
+            break;
         case ColourTier::Palette16:
             if (colour < 8) {
                 appendParameter(out, first,
@@ -108,14 +132,15 @@ ShownCell shownCell(const pc::ScreenFrame& frame, const pc::ScreenFrame::Cell& c
     const ShownCell shown = tier == ColourTier::Monochrome
                                 ? monochromeCell(frame, source, blinkOn)
                                 : colourCell(frame, source, tier, blinkOn);
-    return withoutInvisibleDetail(shown, tier);
+    return withBoldForBright(withoutInvisibleDetail(shown, tier), tier);
 }
 
 void appendPenChange(std::string& out, const std::optional<Pen>& previous, const Pen& next,
                      ColourTier tier) {
     if (previous && *previous == next) return;
     const bool reset = !previous || previous->bright != next.bright ||
-                       previous->underline != next.underline || previous->reverse != next.reverse;
+                       previous->underline != next.underline || previous->reverse != next.reverse ||
+                       previous->blink != next.blink;
     const bool colours = tier != ColourTier::Monochrome;
     bool first = true;
     out += "\x1b[";
@@ -123,6 +148,7 @@ void appendPenChange(std::string& out, const std::optional<Pen>& previous, const
         appendParameter(out, first, 0);
         if (next.bright) appendParameter(out, first, 1);
         if (next.underline) appendParameter(out, first, 4);
+        if (next.blink) appendParameter(out, first, 5);
         if (next.reverse) appendParameter(out, first, 7);
     }
     if (colours && (reset || previous->foreground != next.foreground)) {

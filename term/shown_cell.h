@@ -19,6 +19,7 @@ struct Pen {
     bool bright = false;     // monochrome tier: SGR 1
     bool underline = false;  // SGR 4
     bool reverse = false;    // monochrome tier: SGR 7
+    bool blink = false;      // bold-16 tier: SGR 5, the terminal blinks the glyph
     bool operator==(const Pen&) const = default;
 };
 

@@ -5,11 +5,13 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
@@ -55,11 +57,17 @@ void sleepUntil(std::uint64_t wallNs) {
 
 // Only the character classification follows the user's locale: number
 // formatting elsewhere in the program must stay as it is.
-bool localeIsUtf8() {
+std::string localeCodeset() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr &&
-           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    return codeset != nullptr ? codeset : "";
+}
+
+bool isOneOf(const std::string& codeset, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (strcasecmp(codeset.c_str(), name) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -75,13 +83,21 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd,
             "Taravelle needs a terminal: standard input and output must not be redirected");
     }
     const terminfo_entry::Capabilities terminfo = terminfo_entry::read(outputFd);
-    const ColourTier tier = options.colours.value_or(chooseColourTier(readColourTraits(terminfo)));
+    const std::string codeset = localeCodeset();
+    const bool cp437 = options.cp437 || isOneOf(codeset, {"CP437", "IBM437", "IBM-437"});
+    ColourTier tier = chooseColourTier(readColourTraits(terminfo));
+    if (cp437 && tier != ColourTier::Monochrome) tier = ColourTier::Palette16Bold;
+    tier = options.colours.value_or(tier);
     // Keys typed are decoded as the locale encodes them, whatever is drawn.
-    const bool utf8 = localeIsUtf8();
-    const GlyphSet glyphs = utf8 && !options.ascii ? GlyphSet::Unicode : GlyphSet::Ascii;
+    const bool utf8 = isOneOf(codeset, {"UTF-8", "utf8"});
+    const GlyphSet glyphs = options.ascii ? GlyphSet::Ascii
+                            : cp437       ? GlyphSet::Cp437
+                            : utf8        ? GlyphSet::Unicode
+                                          : GlyphSet::Ascii;
     // Without an entry, assume the bell that nearly every terminal has.
     std::string bell = terminfo.found ? terminfo.bell : std::string("\a");
-    session::open(inputFd, outputFd);
+    // BBS clients mostly have no alternate screen; others all but always do.
+    session::open(inputFd, outputFd, !cp437 || terminfo.alternateScreen);
     std::unique_ptr<TerminalHost> host(new TerminalHost(
         inputFd, outputFd, tier, glyphs, abilitiesOf(terminfo), utf8, std::move(bell)));
     // Whether the terminal keeps left and right margins: the answer is

@@ -29,6 +29,12 @@ namespace term {
 struct TerminalOptions {
     std::optional<ColourTier> colours;  // else from COLORTERM, NO_COLOR and terminfo
     bool ascii = false;                 // ASCII stand-ins even in a UTF-8 locale
+    // A BBS client (SyncTERM, NetRunner, PuTTY set to code page 437): the
+    // glyphs as code page 437 bytes, sixteen colours with bold for the
+    // bright foregrounds and blinking left to the terminal, and the
+    // alternate screen only where terminfo says the terminal has one. A
+    // locale whose character set is code page 437 asks for it too.
+    bool cp437 = false;
 };
 
 class TerminalHost final : public pc::Host {

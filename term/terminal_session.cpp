@@ -23,6 +23,10 @@ constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b(B\x1
 // CAN first: it cancels an escape sequence that a signal cut in two.
 constexpr std::string_view kLeaveScreen =
     "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[?1049l";
+// The same on the normal screen, which is left cleared.
+constexpr std::string_view kEnterNormalScreen = "\x1b[?25l\x1b[?7l\x1b(B\x1b[0m\x1b[H\x1b[2J";
+constexpr std::string_view kLeaveNormalScreen =
+    "\x18\x1b[?2026l\x1b[0m\x1b(B\x1b[?7h\x1b[?25h\x1b[H\x1b[2J";
 
 // Signals that end the program: it gives the terminal back, removes its
 // screen save files, then dies of the signal as it would have.
@@ -42,6 +46,8 @@ struct State {
     sig_atomic_t resumesSeen = 0;
     int inputFd = -1;
     int outputFd = -1;
+    std::string_view enter = kEnterScreen;
+    std::string_view leave = kLeaveScreen;
     int wakeRead = -1;
     int wakeWrite = -1;
     termios saved{};
@@ -59,14 +65,14 @@ alignas(16) std::array<char, 64 * 1024> alternateStack;
 void giveBackNow(int when) {
     if (!state.takenOver) return;
     state.takenOver = 0;
-    writeAllWaiting(state.outputFd, kLeaveScreen);
+    writeAllWaiting(state.outputFd, state.leave);
     tcsetattr(state.inputFd, when, &state.saved);
 }
 
 void takeOverNow() {
     if (state.takenOver) return;
     tcsetattr(state.inputFd, TCSANOW, &state.raw);
-    writeAllWaiting(state.outputFd, kEnterScreen);
+    writeAllWaiting(state.outputFd, state.enter);
     state.takenOver = 1;
 }
 
@@ -179,7 +185,7 @@ void giveBackThenTerminate() {
 
 }  // namespace
 
-void open(int inputFd, int outputFd) {
+void open(int inputFd, int outputFd, bool alternateScreen) {
     if (state.open) throw std::runtime_error("the terminal is already in use");
     if (!isatty(inputFd) || !isatty(outputFd)) {
         throw std::runtime_error(
@@ -193,6 +199,8 @@ void open(int inputFd, int outputFd) {
         throw std::runtime_error("cannot create a pipe");
     state.inputFd = inputFd;
     state.outputFd = outputFd;
+    state.enter = alternateScreen ? kEnterScreen : kEnterNormalScreen;
+    state.leave = alternateScreen ? kLeaveScreen : kLeaveNormalScreen;
     state.wakeRead = wakePipe[0];
     state.wakeWrite = wakePipe[1];
     state.saved = saved;

@@ -8,8 +8,10 @@
 namespace term::session {
 
 // Takes over the terminal. Throws std::runtime_error when input or output is
-// not a terminal, or when a session is open already.
-void open(int inputFd, int outputFd);
+// not a terminal, or when a session is open already. Without the alternate
+// screen, the program draws on the normal one and clears it when it gives
+// the terminal back.
+void open(int inputFd, int outputFd, bool alternateScreen = true);
 // Gives the terminal back in the modes it had before open, leaves the
 // alternate screen and restores the signal handlers. Does nothing when no
 // session is open.

@@ -27,6 +27,7 @@ Capabilities read(int fd) {
                                     colours >= 0 ? colours : -1,
                                     text("bel"),
                                     flag("bce"),
+                                    !text("smcup").empty() && !text("rmcup").empty(),
                                     text("csr"),
                                     text("indn"),
                                     text("rin"),

@@ -13,6 +13,7 @@ struct Capabilities {
     int colours = -1;              // "colors"; -1 when absent
     std::string bell;              // "bel"; "" when the terminal has no bell
     bool backColourErase = false;  // "bce": erased cells take the pen's background
+    bool alternateScreen = false;  // "smcup" and "rmcup" are there
     // Strings by capability name ("csr", "indn", "ech", ...), exactly as the
     // entry spells them with their parameter codes; "" when absent.
     std::string scrollRegion;     // csr

@@ -89,6 +89,9 @@ void expectColour(const TerminalColour& shown, const pc::ScreenFrame& frame, int
             ASSERT_EQ(shown.kind, TerminalColour::Kind::Indexed) << where;
             EXPECT_EQ(shown.index, kBasicOfVga[vgaColour]) << where << " colour " << vgaColour;
             break;
+        case ColourTier::Palette16Bold:
+            ADD_FAILURE() << where << ": bold-16 is checked by the code page 437 tests";
+            break;
         case ColourTier::Monochrome: break;
     }
 }
