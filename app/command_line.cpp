@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-enum class OptionId { Help, Version, Colours, Ascii, Window };
+enum class OptionId { Help, Version, Colours, Ascii, Cp437, Window };
 
 struct OptionSpec {
     OptionId id;
@@ -32,6 +32,11 @@ constexpr std::array kOptions{
     OptionSpec{OptionId::Ascii, "ascii", '\0', "",
                "draw with ASCII and line-drawing stand-ins instead of\n"
                "the code page 437 glyphs (default in non-UTF-8 locales)",
+               false},
+    OptionSpec{OptionId::Cp437, "cp437", '\0', "",
+               "for BBS clients (SyncTERM, NetRunner, PuTTY in CP437):\n"
+               "code page 437 bytes, 16 colours, bold for bright ones,\n"
+               "blink as blink (default in CP437 locales)",
                false},
 };
 
@@ -91,6 +96,7 @@ std::optional<UsageError> apply(const OptionSpec& spec, const std::string& value
         case OptionId::Help: line.action = CommandAction::Help; break;
         case OptionId::Version: line.action = CommandAction::Version; break;
         case OptionId::Ascii: line.ascii = true; break;
+        case OptionId::Cp437: line.cp437 = true; break;
         case OptionId::Window: line.window = true; break;
         case OptionId::Colours: {
             for (const ColourMode& mode : kColourModes) {

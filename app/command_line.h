@@ -29,6 +29,7 @@ struct CommandLine {
     std::optional<std::string> issueFolder;   // ISSUE-DIR, when given
     std::optional<term::ColourTier> colours;  // --colors, else the terminal decides
     bool ascii = false;                       // --ascii: no code page 437 glyphs
+    bool cp437 = false;                       // --cp437: a BBS client
     bool window = false;                      // --window
 };
 

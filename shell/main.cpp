@@ -34,7 +34,8 @@ int printAndExit(const std::string& text) {
 int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
     std::unique_ptr<term::TerminalHost> host;
     try {
-        host = term::TerminalHost::open({.colours = line.colours, .ascii = line.ascii});
+        host = term::TerminalHost::open(
+            {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "taravelle: %s\n", error.what());
         return app::exit_status::kFailure;

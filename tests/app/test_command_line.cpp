@@ -117,10 +117,19 @@ TEST(CommandLine, TheWindowEditionAddsWindowAndMakesPrefixesAmbiguous) {
     EXPECT_TRUE(std::holds_alternative<UsageError>(ParseCommandLine({"--window=1"}, window)));
 }
 
+TEST(CommandLine, Cp437AsksForTheBbsClientTier) {
+    const auto parsed = ParseCommandLine({"--cp437", "dir"}, CommandLineFeatures{});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    EXPECT_TRUE(std::get<CommandLine>(parsed).cp437);
+    EXPECT_FALSE(std::get<CommandLine>(ParseCommandLine({"dir"}, CommandLineFeatures{})).cp437);
+    EXPECT_TRUE(std::holds_alternative<UsageError>(ParseCommandLine({"--cp437=1"}, {})));
+}
+
 TEST(CommandLine, TheHelpListsTheOptionsOfThisBuildAndTheInstalledIssue) {
     const std::string plain = app::UsageText(CommandLineFeatures{}, "/opt/t/share/taravelle");
     EXPECT_EQ(plain.rfind("Usage: taravelle [OPTION]... [ISSUE-DIR]\n", 0), 0u);
-    for (const char* option : {"-h, --help", "-V, --version", "--colors=MODE", "--ascii"}) {
+    for (const char* option :
+         {"-h, --help", "-V, --version", "--colors=MODE", "--ascii", "--cp437"}) {
         EXPECT_NE(plain.find(option), std::string::npos) << option;
     }
     EXPECT_NE(plain.find("/opt/t/share/taravelle"), std::string::npos);
