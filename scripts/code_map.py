@@ -20,6 +20,7 @@ FIXED = {
     'data/TARV1.DAT': 'issue data file 1: editorial, contest, members, reviews, interview (built from data/src)',
     'data/TARV2.DAT': 'issue data file 2: the five ranked ANSI art pages (built from data/src)',
     'packaging/taravelle.1.in': 'the manual page (man macros); CMake fills in the version',
+    'packaging/taravelle.desktop': 'the menu entry of the window edition, installed only where it is built',
     'packaging/copyright': 'the copyright notice the Debian package carries',
     'packaging/changelog.in': 'the changelog the Debian package carries; CMake fills in the version and maintainer',
     'shell/images/title.bin': 'the title picture, built from shell/images/src/title.txt',

@@ -43,8 +43,14 @@ e2e_check "both of its files" expect_entry usr/share/taravelle/TARV2.DAT -rw-r--
 e2e_check "the manual page" expect_entry usr/share/man/man1/taravelle.1.gz -rw-r--r--
 e2e_check "the copyright file" expect_entry usr/share/doc/taravelle/copyright -rw-r--r--
 e2e_check "the changelog" expect_entry usr/share/doc/taravelle/changelog.gz -rw-r--r--
+files=6
+if "$E2E_BINARY" --help | grep -q -- '--window'; then
+    files=8
+    e2e_check "the menu entry" expect_entry usr/share/applications/taravelle.desktop -rw-r--r--
+    e2e_check "the icon" expect_entry usr/share/icons/hicolor/256x256/apps/taravelle.png -rw-r--r--
+fi
 e2e_check "nothing else but folders" \
-    e2e_equal "$(grep -cv '/ drwxr-xr-x root/root$' "$E2E_DIR/contents")" 6
+    e2e_equal "$(grep -cv '/ drwxr-xr-x root/root$' "$E2E_DIR/contents")" "$files"
 e2e_check "the binary is stripped" \
     bash -c "dpkg-deb --fsys-tarfile '$DEB' | tar -xOf - ./usr/bin/taravelle | file - | grep -q ', stripped'"
 

@@ -15,9 +15,25 @@ PREFIX="$E2E_DIR/prefix with blank"
 cmake --install "$BUILD" --prefix "$PREFIX" > "$E2E_DIR/install.log" 2>&1
 e2e_check "cmake --install succeeds" e2e_equal "$?" 0
 
-installed_files() { (cd "$PREFIX" && find . -type f | sort | tr '\n' ' '); }
-e2e_check "the installed files" e2e_equal "$(installed_files)" \
-    "./bin/taravelle ./share/doc/taravelle/changelog.gz ./share/doc/taravelle/copyright ./share/man/man1/taravelle.1.gz ./share/taravelle/TARV1.DAT ./share/taravelle/TARV2.DAT "
+# The window edition is a desktop program too: its menu entry and icon.
+WINDOW=$("$E2E_BINARY" --help | grep -q -- '--window' && echo yes)
+expected="./bin/taravelle "
+[ -n "$WINDOW" ] && expected+="./share/applications/taravelle.desktop "
+expected+="./share/doc/taravelle/changelog.gz ./share/doc/taravelle/copyright "
+[ -n "$WINDOW" ] && expected+="./share/icons/hicolor/256x256/apps/taravelle.png "
+expected+="./share/man/man1/taravelle.1.gz ./share/taravelle/TARV1.DAT ./share/taravelle/TARV2.DAT "
+installed_files() { (cd "$PREFIX" && find . -type f | LC_ALL=C sort | tr '\n' ' '); }
+e2e_check "the installed files" e2e_equal "$(installed_files)" "$expected"
+if [ -n "$WINDOW" ]; then
+    e2e_check "the icon is a 256 x 256 PNG" bash -c \
+        "file '$PREFIX/share/icons/hicolor/256x256/apps/taravelle.png' | grep -qF 'PNG image data, 256 x 256'"
+    e2e_check "the menu entry opens the window" \
+        grep -qx "Exec=taravelle --window" "$PREFIX/share/applications/taravelle.desktop"
+    if command -v desktop-file-validate >/dev/null; then
+        e2e_check "the menu entry is valid" \
+            desktop-file-validate "$PREFIX/share/applications/taravelle.desktop"
+    fi
+fi
 e2e_check "the issue is the bundled one" cmp -s "$PREFIX/share/taravelle/TARV1.DAT" "$E2E_SOURCE/data/TARV1.DAT"
 e2e_check "the binary is executable" test -x "$PREFIX/bin/taravelle"
 e2e_check "the issue is readable by all" \
