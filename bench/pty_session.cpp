@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -19,8 +20,9 @@
 
 namespace bench {
 
-PtySession::PtySession(const std::filesystem::path& binary,
-                       const std::filesystem::path& directory) {
+PtySession::PtySession(const std::filesystem::path& binary, const std::filesystem::path& directory,
+                       const PtyTerminal& terminal)
+    : terminal_(terminal) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -29,7 +31,7 @@ PtySession::PtySession(const std::filesystem::path& binary,
     if (pid_ < 0) throw std::runtime_error("forkpty failed");
     if (pid_ == 0) {
         if (chdir(directory.c_str()) != 0) _exit(126);
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", terminal.term.c_str(), 1);
         setenv("COLORTERM", "truecolor", 1);
         setenv("LANG", "C.UTF-8", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
@@ -56,18 +58,46 @@ void PtySession::send(std::string_view keys) {
     }
 }
 
+std::size_t PtySession::readAllowance() {
+    constexpr std::size_t kBuffer = 65536;
+    if (terminal_.bitsPerSecond == 0) return kBuffer;
+    const std::uint64_t now = wallNs();
+    if (creditNs_ == 0) creditNs_ = now;
+    const double bytesPerNs = double(terminal_.bitsPerSecond) / 8e9;
+    credit_ = std::min(credit_ + double(now - creditNs_) * bytesPerNs, bytesPerNs * 10e6);
+    creditNs_ = now;
+    return std::size_t(std::min(credit_, double(kBuffer)));
+}
+
+void PtySession::answerQueries(std::string_view bytes) {
+    if (terminal_.leftRightMargins && bytes.find("\x1b[?69$p") != std::string_view::npos)
+        send("\x1b[?69;2$y");
+}
+
 bool PtySession::readOnce(std::uint64_t timeoutNs) {
+    // A throttled terminal waits until the link has carried another piece.
+    const std::uint64_t deadline = wallNs() + timeoutNs;
+    std::size_t allowance = readAllowance();
+    while (allowance == 0) {
+        if (wallNs() >= deadline) return false;
+        usleep(1000);
+        allowance = readAllowance();
+    }
     pollfd descriptor{master_, POLLIN, 0};
-    const int ready = poll(&descriptor, 1, int((timeoutNs + 999'999) / 1'000'000));
+    const std::uint64_t now = wallNs();
+    const std::uint64_t left = deadline > now ? deadline - now : 0;
+    const int ready = poll(&descriptor, 1, int((left + 999'999) / 1'000'000));
     if (ready <= 0) return false;
     char buffer[65536];
-    const ssize_t n = read(master_, buffer, sizeof buffer);
+    const ssize_t n = read(master_, buffer, allowance);
     if (n <= 0) {
         // The other end has closed: the program has ended.
         ended_ = ended_ || (n == 0 || errno == EIO);
         return false;
     }
+    credit_ -= double(n);
     output_.push_back({wallNs(), std::string(buffer, std::size_t(n))});
+    answerQueries(output_.back().bytes);
     return true;
 }
 

@@ -19,11 +19,22 @@ struct OutputPiece {
     std::string bytes;
 };
 
+// The terminal the harness plays.
+struct PtyTerminal {
+    std::string term = "xterm-256color";
+    // Answers the DECRQM query for left and right margins (mode 69) as a
+    // terminal that keeps them does; otherwise leaves it unanswered.
+    bool leftRightMargins = false;
+    // Reads no faster than this, as over a slow link; 0 for no limit.
+    std::uint64_t bitsPerSecond = 0;
+};
+
 class PtySession {
 public:
     // Starts `binary` in `directory` on an 80 x 25 pseudo-terminal, as a
-    // 24-bit colour xterm in a UTF-8 locale.
-    PtySession(const std::filesystem::path& binary, const std::filesystem::path& directory);
+    // 24-bit colour terminal of `terminal`'s kind in a UTF-8 locale.
+    PtySession(const std::filesystem::path& binary, const std::filesystem::path& directory,
+               const PtyTerminal& terminal = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
@@ -53,6 +64,15 @@ private:
     // Waits up to `timeoutNs` for output and reads it; false when none came.
     bool readOnce(std::uint64_t timeoutNs);
 
+    // How many bytes the throttle lets through now: what the link has
+    // carried since the last read, up to 10 ms of it (a link saves nothing
+    // up while nobody sends).
+    std::size_t readAllowance();
+    void answerQueries(std::string_view bytes);
+
+    PtyTerminal terminal_;
+    double credit_ = 0;  // bytes
+    std::uint64_t creditNs_ = 0;
     int master_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;

@@ -173,13 +173,14 @@ std::vector<std::uint64_t> highlightMoves(PtySession& session, std::size_t& byte
 
 void measureStarts(const std::filesystem::path& binary, const std::filesystem::path& directory,
                    const EmulatedRun& emulated, const std::set<std::string>& curtain,
-                   Figures& figures) {
+                   Figures& figures, const PtyTerminal& terminal = {},
+                   const std::string& link = "") {
     std::vector<std::uint64_t> firstFrames;
     std::vector<std::uint64_t> titles;
     std::vector<std::uint64_t> pauses;
     std::vector<std::uint64_t> curtains;
     for (int i = 0; i < kStarts; ++i) {
-        PtySession session(binary, directory);
+        PtySession session(binary, directory, terminal);
         const Start start = startToMenu(session, curtain);
         session.send(kEsc);
         session.waitForEnd(10 * kSecond);
@@ -190,25 +191,86 @@ void measureStarts(const std::filesystem::path& binary, const std::filesystem::p
         curtains.push_back(start.pace.curtainNs);
     }
     const std::uint64_t firstFrame = median(firstFrames);
-    figures.add(
-        {"start-up to the first frame (median of " + std::to_string(firstFrames.size()) + ")",
-         format(ms(firstFrame), 1) + " ms", "<= 30 ms",
-         !firstFrames.empty() && firstFrame <= 30 * kMs,
-         "exec to the first frame's last byte read"});
+    if (link.empty())
+        figures.add(
+            {"start-up to the first frame (median of " + std::to_string(firstFrames.size()) + ")",
+             format(ms(firstFrame), 1) + " ms", "<= 30 ms",
+             !firstFrames.empty() && firstFrame <= 30 * kMs,
+             "exec to the first frame's last byte read"});
     const TitleAndCurtain virtualRun = titleAndCurtain(emulated.frames, curtain);
     if (titles.empty() || !virtualRun.found) {
         figures.missing("pace, title pause and curtain", "within 10 %",
                         "the title or the curtain was not recognised");
         return;
     }
-    figures.add({"start-up to the whole title picture", format(ms(median(titles)), 1) + " ms", "",
-                 std::nullopt,
+    figures.add({"start-up to the whole title picture" + link,
+                 format(ms(median(titles)), 1) + " ms", "", std::nullopt,
                  "its snow-free writes take " + format(ms(virtualRun.titleShownNs), 1) +
                      " ms of emulated time"});
-    addPace(figures, "title pause", median(pauses), virtualRun.pauseNs,
+    addPace(figures, "title pause" + link, median(pauses), virtualRun.pauseNs,
             "title shown to the curtain's first frame; median of " + std::to_string(pauses.size()));
-    addPace(figures, "curtain", median(curtains), virtualRun.curtainNs,
+    addPace(figures, "curtain" + link, median(curtains), virtualRun.curtainNs,
             "its first to its last frame; median of " + std::to_string(curtains.size()));
+}
+
+constexpr std::uint64_t kOneMbit = 1'000'000;
+constexpr std::uint64_t kModem = 56'000;
+constexpr int kScrolledLines = 6;
+
+// Over a link of 1 Mbit/s: the animations keep their pace, keys their
+// answers. Over a 56 kbit/s modem: the article reader still follows the
+// keys, and the terminal ends on the emulated screen.
+void measureSlowLinks(const std::filesystem::path& binary, const std::filesystem::path& directory,
+                      const EmulatedRun& emulated, const std::set<std::string>& curtain,
+                      Figures& figures) {
+    const PtyTerminal megabit{.bitsPerSecond = kOneMbit};
+    measureStarts(binary, directory, emulated, curtain, figures, megabit, " at 1 Mbit/s");
+    {
+        PtySession session(binary, directory, megabit);
+        startToMenu(session, curtain);
+        std::size_t moveBytes = 0;
+        const std::vector<std::uint64_t> moves = highlightMoves(session, moveBytes);
+        figures.add({"key to screen at 1 Mbit/s, highlight move (median of " +
+                         std::to_string(moves.size()) + ")",
+                     format(ms(median(moves)), 2) + " ms", "<= 50 ms",
+                     !moves.empty() && median(moves) <= 50 * kMs, "as above, over the link"});
+        std::vector<std::uint64_t> openings;
+        for (int i = 0; i < 5; ++i) {
+            openings.push_back(keyToLastFrame(session, kEnter));
+            keyToLastFrame(session, kEsc);
+        }
+        const std::uint64_t emulatedOpening =
+            emulated.waitNs.size() >= 3 ? emulated.waitNs[2] - emulated.waitNs[1] : 0;
+        addPace(figures, "5-row pop-up at 1 Mbit/s, key to finished window", median(openings),
+                emulatedOpening, "the explosion and the bevel; median of 5");
+    }
+
+    // The editorial, scrolled a few lines at once, at modem speed.
+    std::vector<std::uint16_t> keys = {pc::keys::kEnter, pc::keys::kEnter};
+    for (int i = 0; i < kScrolledLines; ++i) keys.push_back(pc::keys::kDown);
+    const EmulatedRun scrolled = runEmulated(directory, keys);
+    PtySession session(binary, directory, PtyTerminal{.bitsPerSecond = kModem});
+    const std::uint64_t started = wallNs();
+    startToMenu(session, curtain);
+    const std::uint64_t menuNs = wallNs() - started;
+    keyToLastFrame(session, kEnter);
+    keyToLastFrame(session, kEnter);
+    const std::uint64_t sent = wallNs();
+    for (int i = 0; i < kScrolledLines; ++i) session.send(kDown);
+    session.readUntilQuiet(kQuietNs, 30 * kSecond);
+    const std::uint64_t settled = wallNs() - sent - kQuietNs;
+    const std::vector<Frame> frames = replayFrames(session.output());
+    const bool same = !frames.empty() && !scrolled.frames.empty() &&
+                      frames.back().text == scrolled.frames.back().text;
+    figures.add({"56 kbit/s: " + std::to_string(kScrolledLines) +
+                     " article lines scrolled, keys to the final screen",
+                 format(ms(settled), 0) + " ms", "final screen = emulated", same,
+                 std::string(same ? "the same screen" : "a different screen") +
+                     "; start-up to the main menu took " + format(ms(menuNs), 0) + " ms"});
+    session.send(kEsc);
+    session.send(kEsc);
+    session.send(kEsc);
+    session.waitForEnd(60 * kSecond);
 }
 
 }  // namespace
@@ -273,6 +335,7 @@ void measureReader(const std::filesystem::path& binary, const std::filesystem::p
     } else {
         figures.missing("peak resident memory", "<= 8 MB", "the reader did not end");
     }
+    measureSlowLinks(binary, directory, emulated, curtain, figures);
     std::filesystem::remove_all(directory);
 }
 

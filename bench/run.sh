@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and the reader in a release build of their own and
 # prints one table of figures (Markdown, as in BENCHMARKS.md).
-# Usage: bench/run.sh [ansi|loader|output|reader]   (every group by default)
+# Usage: bench/run.sh [ansi|loader|output|journey|reader]   (every group by default)
 # BENCH_BUILD_DIR names the build directory (default: build-bench).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -12,7 +12,7 @@ build="${BENCH_BUILD_DIR:-$root/build-bench}"
 # falsely inside std::string (-Wrestrict), which must not stop a benchmark.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARAVELLE_BENCH=ON \
     -DBUILD_TESTING=OFF -DTARAVELLE_TOOLS=OFF -DTARAVELLE_WERROR=OFF >/dev/null
-cmake --build "$build" --target taravelle taravelle_bench -j "$(nproc)" >/dev/null
+cmake --build "$build" --target taravelle taravelle_bench -j 2 >/dev/null
 
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 echo "Measured on ${cpu:-an unknown CPU}, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
