@@ -152,4 +152,17 @@ TEST(KeyDecoder, Latin1InputOutsideUtf8Locales) {
     EXPECT_EQ(words, std::vector<std::uint16_t>{0x0082});
 }
 
+// The terminal's answers to mode queries are no keys, but the host reads them.
+TEST(KeyDecoder, ModeReportsAreKeptApartFromTheKeys) {
+    KeyDecoder decoder;
+    std::vector<std::uint16_t> words;
+    decoder.feed("a\x1b[?69;2", 0, words);
+    decoder.feed("$yb\x1b[?7;1$y\x1b[?69;9$y\x1b[69;1$y", 0, words);
+    EXPECT_EQ(words,
+              (std::vector<std::uint16_t>{keys::forCharacter('a'), keys::forCharacter('b')}));
+    EXPECT_EQ(decoder.takeModeReports(), (std::vector<term::ModeReport>{{69, 2}, {7, 1}}))
+        << "split across reads, and only well-formed private mode reports";
+    EXPECT_TRUE(decoder.takeModeReports().empty());
+}
+
 }  // namespace
