@@ -30,7 +30,7 @@ std::uint64_t hashOf(const ShownCells& cells, int row, int left, int right) {
         mix(cell.pen.foreground);
         mix(cell.pen.background);
         mix(unsigned(cell.pen.bright) | unsigned(cell.pen.underline) << 1 |
-            unsigned(cell.pen.reverse) << 2);
+            unsigned(cell.pen.reverse) << 2 | unsigned(cell.pen.blink) << 3);
     }
     return hash;
 }
