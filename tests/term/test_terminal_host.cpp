@@ -240,6 +240,25 @@ TEST_F(TerminalHostTest, AStalledTerminalGetsTheNewestScreenWithoutHoldingThePro
                                                   true);
 }
 
+// A BBS client: code page 437 bytes, bold for bright, the terminal's own
+// blink, and the normal screen when terminfo knows no alternate one.
+TEST_F(TerminalHostTest, TheCp437TierSendsCodePageBytesOnTheNormalScreen) {
+    setenv("TERM", "ansi", 1);
+    term::TerminalOptions options;
+    options.cp437 = true;
+    host_ = TerminalHost::openOn(pty_.terminal(), pty_.terminal(), options);
+    machine().host = host_.get();
+    writeText(machine(), 2, 3, "\xC9\xCD\xBB ok", 0x9F);  // bright white, blinking
+    idleBriefly();
+    ASSERT_TRUE(pty_.waitForOutput("\xC9\xCD\xBB"));
+    const std::string drawn = pty_.output();
+    EXPECT_EQ(drawn.find("\x1b[?1049h"), std::string::npos) << "no alternate screen";
+    EXPECT_NE(drawn.find("\x1b[0;1;5;37;44m"), std::string::npos) << "bold, blink, basic colours";
+    host_->finish(machine());
+    EXPECT_TRUE(sameModes(pty_.modes(), before_));
+    ASSERT_TRUE(pty_.waitForOutput("\x1b[H\x1b[2J", drawn.size())) << "the screen is cleared";
+}
+
 TEST_F(TerminalHostTest, ATonePlaysTheBell) {
     open();
     host_->onToneStarted(machine(), 800);
