@@ -17,7 +17,6 @@ constexpr std::uint8_t kCtrlZ = 26;
 constexpr std::uint8_t kQuote = 34;
 constexpr std::uint8_t kComma = 44;
 constexpr std::uint8_t kSpace = 32;
-constexpr std::uint8_t kTab = 9;
 
 // The buffer holds the file as the runtime sees it: byte 0 already dropped
 // and nothing from the first Ctrl-Z on, so the readers only scan.

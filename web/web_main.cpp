@@ -1,0 +1,32 @@
+// Runs the reader in a browser page on the issue preloaded into the page's
+// file system, and again each time the reader chooses to read it again.
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/machine.h"
+#include "shell/run_reader.h"
+#include "web/page_bridge.h"
+#include "web/web_host.h"
+
+namespace {
+
+// Where the build preloads the issue's data files; the reader reads them
+// from its current directory, as on DOS.
+constexpr const char* kIssueDirectory = "/issue";
+
+}  // namespace
+
+int main() {
+    // Without the folder the reader starts anyway, and reports the missing
+    // file itself.
+    [[maybe_unused]] const int changed = chdir(kIssueDirectory);
+    for (;;) {
+        auto machine = std::make_unique<pc::Machine>();
+        web::WebHost host;
+        const ReaderOutcome outcome = RunReader(*machine, host);
+        host.presentFinal(*machine);
+        if (outcome.end == ReaderEnd::FatalError) web::page::noteFatalError(outcome.fatalMessage);
+        web::page::waitForReadAgain();
+    }
+}
