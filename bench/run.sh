@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and the reader in a release build of their own and
 # prints one table of figures (Markdown, as in BENCHMARKS.md).
-# Usage: bench/run.sh [ansi|loader|output|journey|reader]   (every group by default)
-# BENCH_BUILD_DIR names the build directory (default: build-bench).
+# Usage: bench/run.sh [ansi|loader|output|journey|reader|web]   (every group but web by default)
+# BENCH_BUILD_DIR names the build directory (default: build-bench); the web
+# group builds the web preset and measures it in headless Chromium.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
+
+if [[ "${1:-}" == "web" ]]; then
+  cd "$root"
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j "$(nproc)" >/dev/null
+  exec python3 "$here/web_figures.py" "$root/build-web/site"
+fi
 build="${BENCH_BUILD_DIR:-$root/build-bench}"
 
 # Warnings are errors in the regular builds; GCC 12 at -O3 also warns

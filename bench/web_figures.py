@@ -70,20 +70,45 @@ def curtain_pace(frames):
     return frames[end][0] - frames[start][0], frames[end][1] - frames[start][1], end - start + 1
 
 
+def process_tree_ticks(root):
+    """User and system clock ticks of `root` and every process below it."""
+    children = {}
+    ticks = {}
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f'/proc/{entry}/stat') as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+        ticks[int(entry)] = int(fields[11]) + int(fields[12])
+    total, pending = 0, [root]
+    while pending:
+        pid = pending.pop()
+        total += ticks.get(pid, 0)
+        pending.extend(children.get(pid, []))
+    return total
+
+
 def idle_cpu(browser):
-    """The share of the page's main thread busy over IDLE_SECONDS at the main menu."""
+    """The share of the page's main thread busy over IDLE_SECONDS at the main menu, and of
+    one core used by every Chromium process meanwhile."""
     browser.call('Performance.enable')
 
     def task_seconds():
         metrics = browser.call('Performance.getMetrics')['metrics']
         return next(m['value'] for m in metrics if m['name'] == 'TaskDuration')
 
-    before, started = task_seconds(), time.monotonic()
+    tick = os.sysconf('SC_CLK_TCK')
+    before, ticks, started = task_seconds(), process_tree_ticks(browser.process.pid), time.monotonic()
     time.sleep(IDLE_SECONDS)
     busy = task_seconds() - before
+    all_busy = (process_tree_ticks(browser.process.pid) - ticks) / tick
     elapsed = time.monotonic() - started
     browser.call('Performance.disable')
-    return 100.0 * busy / elapsed
+    return 100.0 * busy / elapsed, 100.0 * all_busy / elapsed
 
 
 def row(measure, value, target='', met='', note=''):
@@ -111,8 +136,10 @@ def main():
     first = statistics.median(v[1] for v in visits)
     row(f'web, load event to the first frame (median of {VISITS})', f'{first:.0f} ms', '<= 300 ms',
         'yes' if first <= 300 else 'NO', 'negative: drawn before the load event')
-    row(f'web, idle CPU of the tab at the main menu, {IDLE_SECONDS} s', f'{idle:.2f} %', '<= 1 %',
-        'yes' if idle <= 1 else 'NO', "the page's main thread (DevTools TaskDuration)")
+    tab, everything = idle
+    row(f'web, idle CPU of the tab at the main menu, {IDLE_SECONDS} s', f'{tab:.2f} %', '<= 1 %',
+        'yes' if tab <= 1 else 'NO',
+        f"the page's main thread (DevTools TaskDuration); all of headless Chromium: {everything:.1f} %")
     paces = [curtain_pace(v[2]) for v in visits]
     real, emulated, count = sorted(paces, key=lambda p: p[0] / p[1])[len(paces) // 2]
     ratio = real / emulated

@@ -13,7 +13,7 @@ SKIP = re.compile(r'^(data/src/|docs/screens/|tests/e2e/fixtures/|tests/fuzz/cor
 
 FIXED = {
     '.gitignore': 'build folders and screen save files left by a crashed run',
-    'CMakePresets.json': 'the release build with all tests, and the sanitizer build of the unit tests',
+    'CMakePresets.json': 'the release build with all tests, the sanitizer build of the unit tests, and the web edition',
     'CODE-MAP.md': 'this map',
     'README.md': 'what the program is, how to run and test it, screens',
     'BENCHMARKS.md': 'measured speed, pace, memory and output figures',
@@ -39,7 +39,8 @@ def opening_comment(path):
     text = []
     for line in lines:
         s = line.strip()
-        if not text and (s.startswith(('#pragma', '#!', '#include', 'import ', 'from ')) or not s):
+        if not text and (s.startswith(('#pragma', '#!', '#include', 'import ', 'from ', '<!doctype'))
+                         or not s):
             continue
         doc = re.match(r'^(?:"""|\'\'\')(.*?)(?:"""|\'\'\')?$', s)
         if not text and doc:
@@ -47,7 +48,7 @@ def opening_comment(path):
             if s.endswith('"""') and len(s) > 3 or '.' in doc.group(1):
                 break
             continue
-        m = re.match(r'^(?://|#)\s?(.*)$', s)
+        m = re.match(r'^(?://|#)\s?(.*)$', s) or re.match(r'^<!--\s?(.*?)\s*(?:-->)?$', s)
         if m and not re.match(r'#\s*(include|define|if|endif|pragma)', s):
             text.append(m.group(1))
             if m.group(1).rstrip().endswith('.'):

@@ -105,8 +105,10 @@ class Reader:
         self.touch = touch
 
     def open(self, url):
-        self.browser.call('Emulation.setTouchEmulationEnabled', enabled=self.touch,
-                          maxTouchPoints=1 if self.touch else 0)
+        if self.touch:
+            self.browser.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=1)
+        else:
+            self.browser.call('Emulation.setTouchEmulationEnabled', enabled=False)
         self.browser.call('Page.navigate', url=url)
 
     def canvas_crc(self):
