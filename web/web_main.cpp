@@ -1,7 +1,5 @@
 // Runs the reader in a browser page on the issue preloaded into the page's
 // file system, and again each time the reader chooses to read it again.
-#include <unistd.h>
-
 #include <memory>
 
 #include "platform/machine.h"
@@ -11,20 +9,16 @@
 
 namespace {
 
-// Where the build preloads the issue's data files; the reader reads them
-// from its current directory, as on DOS.
-constexpr const char* kIssueDirectory = "/issue";
+// Where the build preloads the issue's data files (web/CMakeLists.txt).
+constexpr const char* kIssueFolder = "/issue";
 
 }  // namespace
 
 int main() {
-    // Without the folder the reader starts anyway, and reports the missing
-    // file itself.
-    [[maybe_unused]] const int changed = chdir(kIssueDirectory);
     for (;;) {
         auto machine = std::make_unique<pc::Machine>();
         web::WebHost host;
-        const ReaderOutcome outcome = RunReader(*machine, host);
+        const ReaderOutcome outcome = RunReader(*machine, host, {.issueFolder = kIssueFolder});
         host.presentFinal(*machine);
         if (outcome.end == ReaderEnd::FatalError) web::page::noteFatalError(outcome.fatalMessage);
         web::page::waitForReadAgain();
