@@ -45,6 +45,12 @@ CANVAS_CRC = '''(() => {
   return (crc ^ 0xFFFFFFFF) >>> 0;
 })()'''
 
+# The page as the browser reports it when hidden (another tab in front) or shown.
+SET_HIDDEN = '''(() => {
+  Object.defineProperty(document, 'hidden', {value: %s, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+})()'''
+
 KEYS = {
     'Up': {'key': 'ArrowUp', 'code': 'ArrowUp', 'windowsVirtualKeyCode': 38},
     'Down': {'key': 'ArrowDown', 'code': 'ArrowDown', 'windowsVirtualKeyCode': 40},
@@ -270,6 +276,21 @@ class WebEditionTest(unittest.TestCase):
         self.assertTrue(requested)
         for url in requested:
             self.assertTrue(url.startswith(site.url + 'issue2/'), url)
+
+    def test_hidden_page_stops_the_emulated_clock(self):
+        reader = Reader(self.browser, self.screens)
+        reader.open(self.site.url)
+        reader.wait_for(self.screens.named('title'))
+        # Hidden for three times the title's pause of a second: the title
+        # stays, and the reader goes on from where it stood once shown.
+        self.browser.evaluate(SET_HIDDEN % 'true')
+        time.sleep(3)
+        self.assertEqual(reader.canvas_crc(), self.screens.crc(self.screens.named('title')))
+        self.browser.evaluate(SET_HIDDEN % 'false')
+        reader.wait_for(self.screens.named('main-menu'))
+        frames = self.browser.evaluate('Module.taravelle.stats.frames')
+        pause = max(frames[i][1] - frames[i - 1][1] for i in range(1, len(frames)))
+        self.assertLess(pause, 1500, 'the emulated clock ran on while the page was hidden')
 
     def test_missing_data_file_shows_the_readers_fatal_report(self):
         site = Site(SITE_WITHOUT_TARV2)
