@@ -5,7 +5,7 @@
 #include "platform/dos_exec.h"
 #include "platform/dos_files.h"
 #include "platform/fatal_error.h"
-#include "shell/screen_save.h"
+#include "screen/screen_save.h"
 
 namespace {
 

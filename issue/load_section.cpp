@@ -1,6 +1,6 @@
 #include "issue/load_section.h"
 
-#include "ansi/ansi_viewers.h"
+#include "issue/ansi_viewers.h"
 #include "issue/issue_file_name.h"
 #include "issue/read_article.h"
 #include "issue/section_file.h"

@@ -4,11 +4,11 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "shell/menu_config.h"
-#include "shell/screen_effects.h"
-#include "shell/screen_images.h"
-#include "shell/screen_save.h"
-#include "shell/stored_images.h"
+#include "screen/menu_config.h"
+#include "screen/screen_effects.h"
+#include "screen/screen_images.h"
+#include "screen/screen_save.h"
+#include "screen/stored_images.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ import re
 import subprocess
 
 # Content and generated material that the map does not list file by file.
-SKIP = re.compile(r'^(data/src/|docs/screens/|tests/e2e/fixtures/|tests/fuzz/corpus/|shell/images/src/)')
+SKIP = re.compile(r'^(data/src/|docs/screens/|tests/e2e/fixtures/|tests/fuzz/corpus/|screen/images/src/)')
 
 FIXED = {
     '.gitignore': 'build folders and screen save files left by a crashed run',
@@ -23,10 +23,10 @@ FIXED = {
     'packaging/taravelle.desktop': 'the menu entry of the window edition, installed only where it is built',
     'packaging/copyright': 'the copyright notice the Debian package carries',
     'packaging/changelog.in': 'the changelog the Debian package carries; CMake fills in the version and maintainer',
-    'shell/images/title.bin': 'the title picture, built from shell/images/src/title.txt',
-    'shell/images/menu_background.bin': 'the main-menu background, built from shell/images/src/menu_background.txt',
-    'shell/images/interview_frame.bin': 'the interview frame, built from shell/images/src/interview_frame.txt',
-    'shell/images/reader_frame.bin': 'the article reader frame, built from shell/images/src/reader_frame.txt',
+    'screen/images/title.bin': 'the title picture, built from screen/images/src/title.txt',
+    'screen/images/menu_background.bin': 'the main-menu background, built from screen/images/src/menu_background.txt',
+    'screen/images/interview_frame.bin': 'the interview frame, built from screen/images/src/interview_frame.txt',
+    'screen/images/reader_frame.bin': 'the article reader frame, built from screen/images/src/reader_frame.txt',
 }
 
 
@@ -64,7 +64,7 @@ def main():
     found = {f: opening_comment(f) for f in files}
     print('# Code map\n')
     print('One line per file. Made by `scripts/code_map.py` from each file\'s opening comment;')
-    print('content folders (data/src, shell/images/src, docs/screens, test fixtures and corpora) are listed as folders.\n')
+    print('content folders (data/src, screen/images/src, docs/screens, test fixtures and corpora) are listed as folders.\n')
     folder = None
     for f in files:
         if SKIP.match(f):

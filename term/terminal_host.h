@@ -14,13 +14,13 @@
 #include <string>
 #include <string_view>
 
+#include "pacing/real_time_pacer.h"
 #include "platform/host.h"
 #include "platform/screen_frame.h"
 #include "term/colour_tier.h"
 #include "term/frame_writer.h"
 #include "term/key_decoder.h"
 #include "term/output_queue.h"
-#include "term/real_time_pacer.h"
 
 namespace term {
 
@@ -81,7 +81,7 @@ private:
     OutputQueue output_;
     FrameWriter writer_;
     KeyDecoder decoder_;
-    RealTimePacer pacer_;
+    pacing::RealTimePacer pacer_;
     bool pacing_ = false;        // the pacer has been given its base
     bool fits_ = false;          // the terminal is large enough for the screen
     bool blinkVisible_ = false;  // the last frame shown has blinking cells

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "pacing/real_time_pacer.h"
 #include "pixels/rgba.h"
 #include "pixels/text_renderer.h"
 #include "platform/host.h"
 #include "platform/screen_frame.h"
-#include "term/real_time_pacer.h"
 
 namespace web {
 
@@ -38,7 +38,7 @@ private:
     std::optional<std::uint64_t> wakeTimeFor(const pc::Machine& machine,
                                              std::optional<std::uint64_t> deadlineNs) const;
 
-    term::RealTimePacer pacer_;
+    pacing::RealTimePacer pacer_;
     bool pacing_ = false;  // the pacer has been given its base
     std::uint64_t lastPresentWallNs_ = 0;
     bool blinkShown_ = false;  // the last frame shown has blinking cells

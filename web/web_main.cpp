@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/machine.h"
-#include "shell/run_reader.h"
+#include "reader/run_reader.h"
 #include "web/page_bridge.h"
 #include "web/web_host.h"
 

@@ -1,7 +1,7 @@
 #include "windman/open_window.h"
 
 #include "platform/fatal_error.h"
-#include "shell/screen_effects.h"
+#include "screen/screen_effects.h"
 #include "windman/explosion.h"
 #include "windman/video_text.h"
 #include "windman/window_drawing.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 // ESC as a separate literal, so the byte after it is never read as part of
 // a hex escape.

@@ -24,7 +24,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "shell/menu_config.h"
+#include "screen/menu_config.h"
 #include "tests/fuzz/fuzz_directory.h"
 
 namespace {

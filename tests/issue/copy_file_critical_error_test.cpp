@@ -11,7 +11,7 @@
 #include "platform/critical_error.h"
 #include "platform/dos_files.h"
 #include "platform/fatal_error.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

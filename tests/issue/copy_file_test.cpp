@@ -10,7 +10,7 @@
 
 #include "issue/copy_file.h"
 #include "platform/critical_error.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/issue/hostile_journey.h"
 
-#include "shell/run_reader.h"
-#include "shell/stored_images.h"
+#include "reader/run_reader.h"
+#include "screen/stored_images.h"
 
 namespace hostile {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
 
 namespace hostile {

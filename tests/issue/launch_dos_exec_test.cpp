@@ -7,7 +7,7 @@
 
 #include "platform/dos_exec.h"
 #include "platform/dos_files.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

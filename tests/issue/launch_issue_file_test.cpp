@@ -10,7 +10,7 @@
 #include "issue/launch_issue_file.h"
 #include "platform/console.h"
 #include "platform/fatal_error.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "issue/section_text.h"
 #include "platform/fatal_error.h"
 #include "platform/key_codes.h"
-#include "shell/menu_config.h"
-#include "tests/host/test_host.h"
+#include "screen/menu_config.h"
+#include "virtual_host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
 #include "tests/issue/reader_state.h"
 

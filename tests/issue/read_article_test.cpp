@@ -6,9 +6,9 @@
 #include "issue/read_article.h"
 #include "issue/section_text.h"
 #include "platform/key_codes.h"
-#include "shell/menu_config.h"
-#include "shell/stored_images.h"
-#include "tests/host/test_host.h"
+#include "screen/menu_config.h"
+#include "screen/stored_images.h"
+#include "virtual_host/test_host.h"
 #include "tests/issue/key_wait_camera.h"
 
 namespace {

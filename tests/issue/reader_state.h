@@ -2,8 +2,8 @@
 // The reader's modules back at their state before start-up, with the
 // settings start-up makes that every screen reads: where each test that
 // opens sections, pop-ups or viewers starts.
-#include "shell/menu_config.h"
-#include "shell/run_reader.h"
+#include "screen/menu_config.h"
+#include "reader/run_reader.h"
 
 namespace reading_tests {
 

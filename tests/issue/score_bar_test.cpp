@@ -6,7 +6,7 @@
 
 #include "issue/score_bar.h"
 #include "platform/console.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

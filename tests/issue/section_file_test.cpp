@@ -7,7 +7,7 @@
 #include "issue/section_file.h"
 #include "issue/section_text.h"
 #include "platform/fatal_error.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

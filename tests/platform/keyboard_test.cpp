@@ -5,7 +5,7 @@
 #include "platform/machine.h"
 #include "platform/speaker.h"
 #include "platform/timing.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

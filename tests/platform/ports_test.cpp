@@ -5,7 +5,7 @@
 #include "platform/ports.h"
 #include "platform/screen_frame.h"
 #include "platform/timing.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/video_bios.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

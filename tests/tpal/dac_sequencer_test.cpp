@@ -3,7 +3,7 @@
 #include "platform/bios_data_area.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace tpal_test {
 

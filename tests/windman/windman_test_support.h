@@ -12,7 +12,7 @@
 #include "platform/machine.h"
 #include "platform/ports.h"
 #include "platform/timing.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace windman_test {
 

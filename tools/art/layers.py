@@ -1,7 +1,7 @@
 """Hand-drawn pages written as text layers, and their encoding as .ANS files.
 
 A page source has the layout of the stored pictures' sources
-(shell/images/src): a `chars` layer of code page 437 glyphs written in
+(screen/images/src): a `chars` layer of code page 437 glyphs written in
 UTF-8, then `fore` and `back` layers of colour letters, one row per line
 between bars. An art page has at most 22 rows of at most 80 cells; a row may
 stop short of its bar, and its missing cells are blanks on black.

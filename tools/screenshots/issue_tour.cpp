@@ -6,7 +6,7 @@
 
 #include "issue/section_text.h"
 #include "platform/key_codes.h"
-#include "shell/menu_config.h"
+#include "screen/menu_config.h"
 #include "tools/screenshots/page_names.h"
 
 namespace screenshots {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/machine.h"
-#include "shell/run_reader.h"
+#include "reader/run_reader.h"
 
 namespace screenshots {
 

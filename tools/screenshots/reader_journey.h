@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/screen_frame.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace screenshots {
 

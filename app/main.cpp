@@ -1,0 +1,75 @@
+// The program: reads the command line, chooses the issue folder, then wires
+// the terminal host to the emulated PC and runs the reader. Everything that
+// can be refused is refused before the terminal is touched.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/build_config.h"
+#include "app/command_line.h"
+#include "app/exit_status.h"
+#include "app/issue_folder.h"
+#include "platform/machine.h"
+#include "reader/run_reader.h"
+#include "term/terminal_host.h"
+
+namespace {
+
+// --help and --version: a full disk or a closed standard output is an
+// error, not a success.
+int printAndExit(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "taravelle: write error: %s\n", std::strerror(errno));
+        return app::exit_status::kFailure;
+    }
+    return app::exit_status::kClosed;
+}
+
+int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
+    std::unique_ptr<term::TerminalHost> host;
+    try {
+        host = term::TerminalHost::open(
+            {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "taravelle: %s\n", error.what());
+        return app::exit_status::kFailure;
+    }
+    auto machine = std::make_unique<pc::Machine>();
+    const ReaderOutcome outcome = RunReader(*machine, *host, {.issueFolder = issueFolder});
+    host->finish(*machine);
+    return outcome.end == ReaderEnd::FatalError ? app::exit_status::kFailure
+                                                : app::exit_status::kClosed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const app::CommandLineFeatures features{.window = build_config::kWindowEdition};
+    const auto parsed =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), features);
+    if (const auto* error = std::get_if<app::UsageError>(&parsed)) {
+        std::fprintf(stderr, "taravelle: %s\nTry 'taravelle --help' for more information.\n",
+                     error->message.c_str());
+        return app::exit_status::kUsageError;
+    }
+    const app::CommandLine& line = std::get<app::CommandLine>(parsed);
+    const std::string installedFolder = app::InstalledIssueFolder();
+    switch (line.action) {
+        case app::CommandAction::Help:
+            return printAndExit(app::UsageText(features, installedFolder));
+        case app::CommandAction::Version: return printAndExit(app::VersionText());
+        case app::CommandAction::Read: break;
+    }
+    const auto folder = app::ChooseIssueFolder(line.issueFolder, installedFolder);
+    if (const auto* error = std::get_if<app::IssueFolderError>(&folder)) {
+        std::fprintf(stderr, "taravelle: %s\n", error->message.c_str());
+        return app::exit_status::kFailure;
+    }
+    return runInTerminal(line, std::get<std::string>(folder));
+}
