@@ -1,7 +1,8 @@
-// Drawing bytes into video memory at the cursor: single cells, runs of plain text and erase-line.
+#include "ansi/ansi_cells.h"
+
 #include <algorithm>
 
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_cursor_debt.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"
 #include "platform/machine.h"

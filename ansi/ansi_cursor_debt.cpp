@@ -1,7 +1,5 @@
-// Hardware cursor moves owed during an interpreter run: the CRT controller's
-// cursor registers keep only the last move, so moves that nobody can see
-// before the next one are made once, at the end, with their time spent.
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_cursor_debt.h"
+
 #include "ansi/ansi_state.h"
 #include "platform/bios_data_area.h"
 #include "platform/machine.h"

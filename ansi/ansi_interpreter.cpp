@@ -1,10 +1,14 @@
 #include "ansi/ansi_interpreter.h"
 
-#include <algorithm>
-
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_cells.h"
+#include "ansi/ansi_cursor_debt.h"
+#include "ansi/ansi_parameters.h"
+#include "ansi/ansi_sgr.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"
+
+#include <algorithm>
+
 #include "platform/speaker.h"
 
 namespace {

@@ -1,6 +1,5 @@
-// Control sequence parameters: the reset at a sequence's start, reading digits and separators, and
-// the store step.
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_parameters.h"
+
 #include "ansi/ansi_state.h"
 
 namespace {

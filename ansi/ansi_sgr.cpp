@@ -1,8 +1,9 @@
-// Select graphic rendition: the attribute arithmetic of ESC[...m.
+#include "ansi/ansi_sgr.h"
+
 #include <algorithm>
 #include <array>
 
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_parameters.h"
 #include "ansi/ansi_state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ansi/ansi_state.h"
 
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_cursor_debt.h"
 
 AnsiStateRecord AnsiState{};
 

@@ -1,6 +1,10 @@
+// The engine's reset, its window and cursor: the default window and pages,
+// the cursor kept inside the window, scrolling and clearing through the
+// video BIOS, and the line start the viewers take.
 #include <algorithm>
+#include <array>
 
-#include "ansi/ansi_engine_steps.h"
+#include "ansi/ansi_cursor_debt.h"
 #include "ansi/ansi_state.h"
 #include "ansi/ansi_window.h"
 #include "platform/bios_data_area.h"
@@ -8,6 +12,12 @@
 #include "platform/video_bios.h"
 
 namespace {
+
+constexpr std::uint8_t kMonochromeMode = 7;
+
+// ANSI colour order (black, red, green, yellow, blue, magenta, cyan, white)
+// to PC text colours.
+constexpr std::array<std::int16_t, 8> kAnsiToPcColour = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr std::int16_t kDefaultWindow = -1;
 constexpr std::int16_t kCurrentPage = -1;
@@ -57,6 +67,56 @@ void scrollWindow(std::uint8_t lines) {
 }
 
 }  // namespace
+
+void AnsiInit() {
+    AnsiState.Attr = kAnsiNormalAttr;
+    AnsiState.ParseState = kAnsiGround;
+    AnsiState.MusicState = kAnsiNoMusic;
+    AnsiState.MusicSwitch = kAnsiOff;
+    AnsiState.TrackCursor = kAnsiOn;
+    AnsiState.ColourMap = kAnsiToPcColour;
+
+    const bool mono = pc::biosGetVideoState().mode == kMonochromeMode;
+    AnsiState.VideoSeg =
+        static_cast<std::int16_t>(mono ? pc::kMonoTextSegment : pc::kColourTextSegment);
+    AnsiState.Mono = mono ? kAnsiOn : kAnsiOff;
+    AnsiState.CrtPort = static_cast<std::int16_t>(pc::peek16(pc::bda::kSegment, pc::bda::kCrtPort));
+
+    AnsiSetWindow(-1, -1, 0, 0, 0);
+}
+
+void AnsiEnsureInitialised() {
+    if (AnsiState.VideoSeg == 0) AnsiInit();
+}
+
+void AnsiSetCursorTracking(std::int16_t flag) {
+    AnsiState.TrackCursor = flag != 0 ? kAnsiOn : kAnsiOff;
+}
+
+void AnsiSetMusic(std::int16_t flag) { AnsiState.MusicSwitch = flag; }
+
+std::int16_t AnsiVideoSegment() { return AnsiState.VideoSeg; }
+
+void AnsiUpdateCursor() {
+    AnsiEnsureInitialised();
+    // Offsets are 16-bit: they wrap inside the video segment.
+    const int offset = (AnsiState.CursorRow - 1) * AnsiState.BytesPerRow + 2 * AnsiState.CursorCol +
+                       static_cast<std::uint16_t>(AnsiState.PageOffset) - 2;
+    const auto cellOffset = static_cast<std::uint16_t>(offset);
+    AnsiState.CellOffset = static_cast<std::int16_t>(cellOffset);
+    if (AnsiState.TrackCursor != 0) AnsiMoveHardwareCursor(cellOffset);
+}
+
+// Not std::clamp: the bounds are fields anyone may write, and clamp with
+// crossed bounds is undefined.
+void AnsiClipCursorToWindow() {
+    AnsiState.CursorCol =
+        std::max(AnsiState.WinLeft, std::min(AnsiState.CursorCol, AnsiState.WinRight));
+    AnsiState.CursorRow =
+        std::max(AnsiState.WinTop, std::min(AnsiState.CursorRow, AnsiState.WinBottom));
+}
+
+std::int16_t AnsiGetBiosCursor() { return static_cast<std::int16_t>(pc::biosGetCursor(0).dx()); }
 
 AnsiScreenSize AnsiReadScreenSize() {
     const int columns = pc::peek8(pc::bda::kSegment, pc::bda::kColumns);

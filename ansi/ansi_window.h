@@ -39,3 +39,24 @@ std::int16_t AnsiVideoSegment();
 
 // Only stored; music strings are swallowed whatever the switch says.
 void AnsiSetMusic(std::int16_t flag);
+
+// Steps for the engine's own files.
+
+// AnsiInit when the engine has never been initialised (VideoSeg still 0),
+// so nothing is ever drawn through a segment or port that was not set up.
+void AnsiEnsureInitialised();
+
+// The screen size from the BIOS data area, with the fallbacks for adapters
+// whose BIOS leaves those bytes at 0.
+struct AnsiScreenSize {
+    int columns;
+    int rows;
+};
+AnsiScreenSize AnsiReadScreenSize();
+
+// Cuts the cursor to the window on every side.
+void AnsiClipCursorToWindow();
+
+// Cursor one row down; at the bottom it stays and the window scrolls up.
+// The column and CellOffset are the caller's to settle.
+void AnsiAdvanceRow();

@@ -12,6 +12,7 @@ import subprocess
 SKIP = re.compile(r'^(data/src/|docs/screens/|tests/e2e/fixtures/|tests/fuzz/corpus/|screen/images/src/)')
 
 FIXED = {
+    '.clang-format': 'the C++ layout every source follows (clang-format -i)',
     '.gitignore': 'build folders and screen save files left by a crashed run',
     'CMakePresets.json': 'the release build with all tests, the sanitizer build of the unit tests, and the web edition',
     'CODE-MAP.md': 'this map',
@@ -59,33 +60,71 @@ def opening_comment(path):
     return re.split(r'(?<=\.)\s', first)[0] if first else ''
 
 
+# What each folder is, in one line, printed above its files.
+FOLDERS = {
+    '.': 'the project: build, presets, the two commands, documents',
+    '.ci': 'what CI runs: the README\'s test command',
+    'platform': 'the emulated PC: memory, ports, video BIOS, keyboard, timer, speaker, DOS, console runtime',
+    'screen': 'screen services every module uses: screen save files, pictures, scrolls, curtain, retrace wait, menu configuration',
+    'screen/images': 'the four stored pictures, compiled into the program',
+    'windman': 'the window manager: direct video text primitives and exploding framed windows',
+    'tpal': 'the palette library: the VGA palette captured, fades, brightness levels, palette files',
+    'ansi': 'the ANSI display engine: its state, window and cursor, and the escape interpreter; needs only the emulated PC',
+    'issue': 'the issue: data files, section loader, article reader, the ANSI and interview viewers, copy and launch, score bar',
+    'reader': 'the reader program: start-up, main menu, pop-ups, closing screen, and the one session API that runs it',
+    'pixels': 'the pixel renderer: the text screen as the VGA\'s 720 x 400 picture, for every front-end that draws pixels',
+    'pacing': 'the emulated clock kept in step with the wall clock, for the front-ends that run in real time',
+    'virtual_host': 'a host on a virtual clock with scripted keys, for the tests, the tools and the benchmarks',
+    'term': 'the terminal front-end: the screen in a terminal, keys decoded, the terminal given back on every way out',
+    'window': 'the window front-end: the pixel picture in an SDL window, keys, the speaker',
+    'web': 'the web front-end: the reader compiled to WebAssembly, its picture in a canvas',
+    'app': 'the taravelle program: command line, the issue folder, and main',
+    'packaging': 'install rules, the manual page, the menu entry and the Debian package',
+    'bench': 'benchmarks of speed, pace, output bytes and memory (bench/run.sh); never run as tests',
+    'cmake': 'build helpers',
+    'data': 'the issue itself: its two data files (built from data/src)',
+    'docs': 'documents and screenshots',
+    'scripts': 'project scripts: dependencies, this map, the layer check',
+    'tests': 'the tests, one folder per layer or library; e2e drives the real programs',
+    'tools': 'authoring tools: issue, section and picture builders, screenshots, PNGs, fonts, icon, art',
+}
+
+
 def main():
     files = subprocess.check_output(['git', 'ls-files'], text=True).split()
     found = {f: opening_comment(f) for f in files}
     print('# Code map\n')
-    print('One line per file. Made by `scripts/code_map.py` from each file\'s opening comment;')
-    print('content folders (data/src, screen/images/src, docs/screens, test fixtures and corpora) are listed as folders.\n')
-    folder = None
+    print('One line per folder saying what it is, then its files. Made by `scripts/code_map.py`')
+    print('from each file\'s opening comment; a header and its source share one line; content')
+    print('folders (data/src, screen/images/src, docs/screens, test fixtures and corpora) are listed as folders.')
+    groups = {}
     for f in files:
-        if SKIP.match(f):
-            top = SKIP.match(f).group(1)
-            if top != folder:
-                folder = top
-                print(f'- `{top}`: sources and material, see the README of the part that uses them')
+        skipped = SKIP.match(f)
+        if skipped:
+            top = skipped.group(1).rstrip('/')
+            groups.setdefault(os.path.dirname(top) or '.', {})[top + '/'] = (
+                'sources and material, see the README of the part that uses them')
             continue
-        d = FIXED.get(f) or found.get(f, '')
         base, ext = os.path.splitext(f)
-        if not d and ext == '.cpp' and found.get(base + '.h'):
-            d = 'implements ' + os.path.basename(base) + '.h'
+        if ext == '.cpp' and base + '.h' in found:
+            continue  # listed with its header
+        d = FIXED.get(f) or found.get(f, '')
+        name = f'`{f}`'
+        if ext == '.h' and base + '.cpp' in found:
+            name = f'`{f}`, `{os.path.basename(base)}.cpp`'
+            d = d or found.get(base + '.cpp', '')
         if not d and f.endswith('CMakeLists.txt'):
             d = 'build of ' + (os.path.dirname(f) or 'the project')
         if not d and f.startswith('tests/'):
-            d = 'tests: ' + os.path.basename(base).replace('_test', '').replace('test_', '').replace('_', ' ')
-        here = os.path.dirname(f) or '.'
-        if here != folder:
-            folder = here
-            print(f'\n## {here}\n')
-        print(f'- `{f}`: {d}')
+            d = 'tests: ' + os.path.basename(base).replace('_test', '').replace('_', ' ')
+        groups.setdefault(os.path.dirname(f) or '.', {})[name] = d
+    for folder in sorted(groups, key=lambda g: (g != '.', g)):
+        about = FOLDERS.get(folder) or FOLDERS.get(folder.split('/')[0], '')
+        print(f'\n## {folder}\n')
+        if about and folder in FOLDERS:
+            print(f'{about[0].upper()}{about[1:]}.\n')
+        for name, d in groups[folder].items():
+            print(f'- {name}: {d}' if not name.endswith('/`') else f'- {name}: {d}')
 
 
 if __name__ == '__main__':
