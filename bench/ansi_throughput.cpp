@@ -1,15 +1,13 @@
 #include "bench/ansi_throughput.h"
 
-#include <vterm.h>
-
 #include <memory>
 #include <string>
 
 #include "ansi/ansi_engine.h"
 #include "bench/ansi_inputs.h"
 #include "bench/stopwatch.h"
-#include "bench/vterm_feed.h"
 #include "platform/machine.h"
+#include "replay/virtual_terminal.h"
 
 namespace bench {
 
@@ -40,16 +38,11 @@ double engineSeconds(const std::string& bytes) {
 // UTF-8 (its 8-bit mode crashes on these bytes), so each code page 437 byte
 // above 127 is a malformed sequence that it shows as one U+FFFD cell.
 double vtermSeconds(const std::string& bytes) {
-    VTerm* vt = vterm_new(25, 80);
-    vterm_set_utf8(vt, 1);
-    VTermScreen* screen = vterm_obtain_screen(vt);
-    vterm_screen_reset(screen, 1);
-    const double seconds = fastestRunSeconds([&] {
-        vterm_screen_reset(screen, 1);
-        feedVterm(vt, bytes.data(), bytes.size());
+    term_testing::VirtualTerminal terminal(25, 80);
+    return fastestRunSeconds([&] {
+        terminal.reset();
+        terminal.write(bytes);
     });
-    vterm_free(vt);
-    return seconds;
 }
 
 void measureOne(const std::string& name, const std::string& bytes, Figures& figures) {

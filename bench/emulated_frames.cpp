@@ -14,6 +14,7 @@
 #include "screen/stored_images.h"
 #include "term/cp437_glyphs.h"
 #include "term/shown_cell.h"
+#include "term/utf8.h"
 
 namespace bench {
 
@@ -73,7 +74,7 @@ std::string screenText(const pc::ScreenFrame& frame) {
             // colour is sent as a blank.
             const term::ShownCell shown =
                 term::shownCell(frame, frame.at(row, column), term::ColourTier::TrueColour, true);
-            appendUtf8(text, term::cp437CodePoint(shown.character));
+            term::appendUtf8(text, term::cp437CodePoint(shown.character));
         }
     }
     return text;

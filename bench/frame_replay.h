@@ -15,9 +15,6 @@ struct Frame {
     std::string text;  // the 25 rows of 80 characters, as UTF-8, rows joined by '\n'
 };
 
-// Appends the UTF-8 bytes of a code point (screen texts are kept as UTF-8).
-void appendUtf8(std::string& out, char32_t codePoint);
-
 // The frames in `output`, each with the time its last byte was read.
 std::vector<Frame> replayFrames(const std::vector<OutputPiece>& output);
 

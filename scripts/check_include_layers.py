@@ -23,13 +23,14 @@ LAYERS = {
     'reader': ['issue', 'windman', 'tpal'],     # the reader program and its session API
     'pixels': ['platform'],                     # text screen to pixels
     'virtual_host': ['platform'],               # a host on a virtual clock
+    'replay': ['term'],                         # terminal output replayed into libvterm
     'pacing': ['platform'],                     # the emulated clock in step with the wall clock
     'term': ['pacing'],                         # the terminal front-end
     'web': ['reader', 'pixels', 'pacing'],      # the web edition
     'app': ['reader', 'term'],                  # the taravelle program
     'tools': ['reader', 'pixels', 'term', 'virtual_host'],
-    'bench': ['reader', 'pixels', 'term', 'virtual_host', 'tests'],
-    'tests': ['reader', 'pixels', 'term', 'virtual_host', 'tools', 'app', 'web'],
+    'bench': ['reader', 'pixels', 'replay', 'virtual_host', 'tests'],
+    'tests': ['reader', 'pixels', 'replay', 'virtual_host', 'tools', 'app', 'web'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')

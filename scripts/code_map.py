@@ -74,6 +74,7 @@ FOLDERS = {
     'reader': 'the reader program: start-up, main menu, pop-ups, closing screen, and the one session API that runs it',
     'pixels': 'the pixel renderer: the text screen as the VGA\'s 720 x 400 picture, for every front-end that draws pixels',
     'pacing': 'the emulated clock kept in step with the wall clock, for the front-ends that run in real time',
+    'replay': 'a real terminal emulator (libvterm) that terminal output is replayed into, for the tests and the benchmarks',
     'virtual_host': 'a host on a virtual clock with scripted keys, for the tests, the tools and the benchmarks',
     'term': 'the terminal front-end: the screen in a terminal, keys decoded, the terminal given back on every way out',
     'window': 'the window front-end: the pixel picture in an SDL window, keys, the speaker',

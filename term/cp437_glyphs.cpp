@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "term/utf8.h"
+
 namespace term {
 namespace {
 
@@ -43,19 +45,6 @@ bool isEmojiCapable(char32_t codePoint) {
         if (candidate == codePoint) return true;
     }
     return false;
-}
-
-void appendUtf8(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 std::array<std::string, 256> buildUtf8Table() {

@@ -7,7 +7,7 @@
 #include "platform/machine.h"
 #include "term/final_screen.h"
 #include "term/screen_placement.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace {
 

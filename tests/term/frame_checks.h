@@ -7,7 +7,7 @@
 
 #include "platform/screen_frame.h"
 #include "term/colour_tier.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace term_testing::frame_checks {
 

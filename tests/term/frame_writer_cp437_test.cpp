@@ -12,7 +12,7 @@
 #include "term/cp437_glyphs.h"
 #include "term/final_screen.h"
 #include "term/frame_writer.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "term/cp437_glyphs.h"
 #include "term/frame_writer.h"
 #include "term/terminal_abilities.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "term/colour_quantise.h"
 #include "term/cp437_glyphs.h"
 #include "term/frame_writer.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace {
 

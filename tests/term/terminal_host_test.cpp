@@ -28,7 +28,7 @@
 #include "term/terminal_host.h"
 #include "term/terminal_session.h"
 #include "virtual_host/test_host.h"
-#include "virtual_terminal.h"
+#include "replay/virtual_terminal.h"
 
 namespace {
 

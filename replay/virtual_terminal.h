@@ -38,8 +38,15 @@ public:
     VirtualTerminal(const VirtualTerminal&) = delete;
     VirtualTerminal& operator=(const VirtualTerminal&) = delete;
 
+    // Takes bytes as a terminal takes them from a pty, a few kilobytes a
+    // read: libvterm decodes a write's text into an array on its stack.
     void write(std::string_view bytes);
+    // Back to the state of a new terminal.
+    void reset();
     TerminalCell cell(int row, int column) const;
+    // The characters on the screen as UTF-8, rows joined by '\n', an empty
+    // cell read as a blank.
+    std::string screenText() const;
     int rows() const { return rows_; }
     int columns() const { return columns_; }
 
