@@ -15,7 +15,7 @@ import urllib.request
 CHROMIUM_FLAGS = [
     '--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--remote-debugging-port=0', '--window-size=1024,768',
+    '--disable-dev-shm-usage', '--remote-debugging-port=0', '--window-size=1024,768',
 ]
 
 
