@@ -61,6 +61,20 @@ DirtyRect TextRenderer::render(const pc::ScreenFrame& frame, bool blinkOn, Rgba*
             (bottom - top + 1) * kCellHeight};
 }
 
+bool showsBlink(const pc::ScreenFrame& frame) {
+    if (!frame.textMode) return false;
+    for (const pc::ScreenFrame::Cell& cell : frame.cells) {
+        if (!pc::blinks(frame, cell.attribute)) continue;
+        const pc::ColourLook look = pc::colourLook(frame, cell.attribute, true);
+        if (look.foreground == look.background) continue;
+        if (look.underline) return true;
+        const std::uint16_t* glyph = nineDotGlyph(cell.character);
+        for (int y = 0; y < kCellHeight; ++y)
+            if (glyph[y] != 0) return true;
+    }
+    return false;
+}
+
 std::vector<Rgba> renderPicture(const pc::ScreenFrame& frame, bool blinkOn) {
     std::vector<Rgba> picture(std::size_t(kPictureWidth) * kPictureHeight);
     TextRenderer().render(frame, blinkOn, picture.data());

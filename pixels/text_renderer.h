@@ -62,6 +62,10 @@ private:
     bool drawnValid_ = false;
 };
 
+// Whether the picture of `frame` differs between the two blink phases: a
+// blinking cell that draws any dot.
+bool showsBlink(const pc::ScreenFrame& frame);
+
 // The whole picture of one frame, for a screenshot.
 std::vector<Rgba> renderPicture(const pc::ScreenFrame& frame, bool blinkOn);
 

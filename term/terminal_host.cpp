@@ -10,11 +10,11 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <ctime>
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
+#include "pacing/wall_clock.h"
 #include "platform/created_files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -29,31 +29,9 @@
 namespace term {
 namespace {
 
-// Frames are presented at most this often (the VGA's own rate is 70 a second).
-constexpr std::uint64_t kShortestFrameIntervalNs = 13'000'000;
-constexpr std::uint64_t kNsPerSecond = 1'000'000'000;
 // DECRQM for DECLRMM, the mode that enables left and right margins.
 constexpr int kLeftRightMarginMode = 69;
 constexpr std::string_view kAskLeftRightMargins = "\x1b[?69$p";
-
-std::uint64_t wallNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::uint64_t(now.tv_sec) * kNsPerSecond + std::uint64_t(now.tv_nsec);
-}
-
-timespec timespecOf(std::uint64_t ns) {
-    timespec result{};
-    result.tv_sec = time_t(ns / kNsPerSecond);
-    result.tv_nsec = long(ns % kNsPerSecond);
-    return result;
-}
-
-void sleepUntil(std::uint64_t wallNs) {
-    const timespec until = timespecOf(wallNs);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
-}
 
 // Only the character classification follows the user's locale: number
 // formatting elsewhere in the program must stay as it is.
@@ -139,39 +117,13 @@ void TerminalHost::finish(pc::Machine& machine) {
     output_.drain();
 }
 
-void TerminalHost::onVerticalRetrace(pc::Machine& machine) {
-    startPacing(machine);
-    const std::uint64_t sleepNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
-    if (sleepNs > 0) sleepUntil(wallNow() + sleepNs);
-    serviceTerminal(machine);
-    if (frameHeldBack_ || wallNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs)
-        present(machine);
-}
-
-void TerminalHost::onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) {
-    startPacing(machine);
-    const std::uint64_t pressesBefore = machine.keyboard.pressCount;
-    serviceTerminal(machine);
-    catchUp(machine);
-    if (machine.keyboard.pressCount != pressesBefore) return;
-    if (deadlineNs && machine.clock.nowNs >= *deadlineNs) return;
-    // Work done since the last retrace is shown when the wall clock reaches
-    // it, not earlier, so the end of an animation keeps its pace too.
-    const std::uint64_t aheadNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
-    if (aheadNs > 0) sleepUntil(wallNow() + aheadNs);
-    present(machine);
-    waitForTerminal(wakeTimeFor(machine, deadlineNs));
-    serviceTerminal(machine);
-    catchUp(machine);
-}
-
 void TerminalHost::onToneStarted(pc::Machine& /*machine*/, int /*frequencyHz*/) {
     if (!bell_.empty()) send(bell_);
 }
 
 void TerminalHost::onExternalProgramStart(pc::Machine& machine) {
     output_.drain();
-    present(machine);
+    presentNow(machine);
     output_.drain();
     session::handBack();
 }
@@ -180,27 +132,16 @@ void TerminalHost::onExternalProgramEnd(pc::Machine& machine) {
     session::takeOver();
     session::takeEvents();
     layOut();
-    present(machine);
+    presentNow(machine);
 }
 
-void TerminalHost::startPacing(const pc::Machine& machine) {
-    if (pacing_) return;
-    pacer_.rebase(machine.clock.nowNs, wallNow());
-    pacing_ = true;
-}
-
-void TerminalHost::catchUp(pc::Machine& machine) {
-    pc::advanceClockTo(machine, pacer_.emulatedAt(wallNow()));
-}
-
-void TerminalHost::serviceTerminal(pc::Machine& machine) {
+void TerminalHost::serviceInput(pc::Machine& machine) {
     const session::Events events = session::takeEvents();
     if (events.resumed) {
         // The terminal is redrawn from scratch: the rest of a frame cut off
         // by the stop would only be drawn over.
         output_.discard();
-        // Time spent stopped is not the program's time.
-        pacer_.rebase(machine.clock.nowNs, wallNow());
+        restartPacing(machine);
         layOut();
     } else if (events.resized) {
         layOut();
@@ -215,9 +156,9 @@ void TerminalHost::readKeys() {
         const ssize_t count = ::read(inputFd_, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
-        decoder_.feed(std::string_view(bytes.data(), std::size_t(count)), wallNow(), keys);
+        decoder_.feed(std::string_view(bytes.data(), std::size_t(count)), pacing::wallNow(), keys);
     }
-    decoder_.expire(wallNow(), keys);
+    decoder_.expire(pacing::wallNow(), keys);
     for (std::uint16_t key : keys) pc::pushKey(key);
     for (const ModeReport& report : decoder_.takeModeReports()) {
         if (report.mode == kLeftRightMarginMode && report.state >= 1 && report.state <= 3) {
@@ -246,39 +187,26 @@ void TerminalHost::layOut() {
     }
 }
 
-void TerminalHost::present(const pc::Machine& machine) {
+bool TerminalHost::present(const pc::Machine& machine) {
     output_.flush();
     if (!output_.empty()) {
         // The terminal has not taken the last frame yet: rather than queue
         // this one behind it, send the screen as it is once it has.
         frameHeldBack_ = true;
-        return;
+        return false;
     }
     frameHeldBack_ = false;
-    lastPresentWallNs_ = wallNow();
-    if (!fits_) return;
+    if (!fits_) return true;
     const pc::ScreenFrame frame = pc::captureScreen(machine);
     std::string out = std::move(pendingClear_);
     pendingClear_.clear();
     writer_.present(frame, blinkPhaseOn(machine.clock.nowNs), out);
     blinkVisible_ = writer_.blinkVisible(frame);
     send(out);
+    return true;
 }
 
-std::optional<std::uint64_t> TerminalHost::wakeTimeFor(
-    const pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) const {
-    std::optional<std::uint64_t> wake;
-    const auto atLatest = [&wake](std::uint64_t wallNs) {
-        wake = wake ? std::min(*wake, wallNs) : wallNs;
-    };
-    if (deadlineNs) atLatest(pacer_.wallAt(*deadlineNs));
-    if (fits_ && blinkVisible_) atLatest(pacer_.wallAt(nextBlinkToggle(machine.clock.nowNs)));
-    if (const std::optional<std::uint64_t> keyDeadline = decoder_.deadline())
-        atLatest(*keyDeadline);
-    return wake;
-}
-
-void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
+void TerminalHost::waitForInput(std::optional<std::uint64_t> wakeWallNs) {
     // Also woken when the terminal takes more of the output that waits.
     const short outputEvents = output_.empty() ? 0 : POLLOUT;
     std::array<pollfd, 3> watched = {{{inputFd_, POLLIN, 0},
@@ -286,8 +214,8 @@ void TerminalHost::waitForTerminal(std::optional<std::uint64_t> wakeWallNs) {
                                       {output_.descriptor(), outputEvents, 0}}};
     timespec timeout{};
     if (wakeWallNs) {
-        const std::uint64_t now = wallNow();
-        timeout = timespecOf(*wakeWallNs > now ? *wakeWallNs - now : 0);
+        const std::uint64_t now = pacing::wallNow();
+        timeout = pacing::timespecOf(*wakeWallNs > now ? *wakeWallNs - now : 0);
     }
     const int ready =
         ppoll(watched.data(), watched.size(), wakeWallNs ? &timeout : nullptr, nullptr);

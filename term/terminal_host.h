@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "pacing/real_time_pacer.h"
+#include "pacing/paced_host.h"
 #include "platform/host.h"
 #include "platform/screen_frame.h"
 #include "term/colour_tier.h"
@@ -37,7 +37,7 @@ struct TerminalOptions {
     bool cp437 = false;
 };
 
-class TerminalHost final : public pc::Host {
+class TerminalHost final : public pacing::PacedHost {
 public:
     // The terminal on standard input and output. Throws std::runtime_error
     // with a message for the user when either is not a terminal.
@@ -54,8 +54,6 @@ public:
     // gives the terminal back and prints the final screen on its normal screen.
     void finish(pc::Machine& machine);
 
-    void onVerticalRetrace(pc::Machine& machine) override;
-    void onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t> deadlineNs) override;
     void onToneStarted(pc::Machine& machine, int frequencyHz) override;
     void onExternalProgramStart(pc::Machine& machine) override;
     void onExternalProgramEnd(pc::Machine& machine) override;
@@ -64,15 +62,15 @@ private:
     TerminalHost(int inputFd, int outputFd, ColourTier tier, GlyphSet glyphs,
                  TerminalAbilities abilities, bool utf8Input, std::string bell);
 
-    void startPacing(const pc::Machine& machine);
-    void catchUp(pc::Machine& machine);
-    void serviceTerminal(pc::Machine& machine);
+    void serviceInput(pc::Machine& machine) override;
+    bool present(const pc::Machine& machine) override;
+    bool frameOwed() const override { return frameHeldBack_; }
+    void waitForInput(std::optional<std::uint64_t> wakeWallNs) override;
+    bool showsBlink() const override { return fits_ && blinkVisible_; }
+    std::optional<std::uint64_t> inputDeadline() const override { return decoder_.deadline(); }
+
     void readKeys();
     void layOut();
-    void present(const pc::Machine& machine);
-    std::optional<std::uint64_t> wakeTimeFor(const pc::Machine& machine,
-                                             std::optional<std::uint64_t> deadlineNs) const;
-    void waitForTerminal(std::optional<std::uint64_t> wakeWallNs);
     void send(std::string_view bytes);
 
     int inputFd_;
@@ -81,15 +79,12 @@ private:
     OutputQueue output_;
     FrameWriter writer_;
     KeyDecoder decoder_;
-    pacing::RealTimePacer pacer_;
-    bool pacing_ = false;        // the pacer has been given its base
     bool fits_ = false;          // the terminal is large enough for the screen
     bool blinkVisible_ = false;  // the last frame shown has blinking cells
     // A frame was held back while the terminal still took the one before;
     // the newest screen goes out as soon as it has.
     bool frameHeldBack_ = false;
     std::string pendingClear_;  // sent with the next frame after a layout change
-    std::uint64_t lastPresentWallNs_ = 0;
     bool finished_ = false;
 };
 

@@ -115,7 +115,8 @@ TEST_F(TextRendererTest, ABlankCellIsItsBackgroundInEveryColour) {
         put(0, background, ' ', std::uint8_t(background << 4 | 0x00));
     const auto picture = draw();
     for (int background = 0; background < 16; ++background) {
-        EXPECT_EQ(cellRows(picture, 0, background, Rgba{1, 2, 3}, kStandard[background]), filled('.'))
+        EXPECT_EQ(cellRows(picture, 0, background, Rgba{1, 2, 3}, kStandard[background]),
+                  filled('.'))
             << "background " << background;
     }
 }
@@ -220,6 +221,17 @@ TEST_F(DirtyRendering, ThePhaseTurnRedrawsTheBlinkingCellsOnly) {
               (DirtyRect{70 * kCellWidth, 20 * kCellHeight, kCellWidth, kCellHeight}));
     EXPECT_EQ(render(true),
               (DirtyRect{70 * kCellWidth, 20 * kCellHeight, kCellWidth, kCellHeight}));
+}
+
+TEST_F(TextRendererTest, OnlyABlinkingCellThatDrawsSomethingShowsBlink) {
+    put(0, 0, 'A', 0x0F);
+    put(0, 1, ' ', 0x8F);  // blinking, but nothing to blink
+    put(0, 2, 'A', 0x91);  // blinking, in its own background colour
+    EXPECT_FALSE(pixels::showsBlink(pc::captureScreen(*machine)));
+    put(0, 3, 'A', 0x8F);
+    EXPECT_TRUE(pixels::showsBlink(pc::captureScreen(*machine)));
+    machine->attributes.blinkEnabled = false;  // bit 7 is a bright background now
+    EXPECT_FALSE(pixels::showsBlink(pc::captureScreen(*machine)));
 }
 
 TEST_F(DirtyRendering, PaletteChangeRedrawsTheCellsInThatColourAndForgetRedrawsAll) {
