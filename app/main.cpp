@@ -1,6 +1,7 @@
 // The program: reads the command line, chooses the issue folder, then wires
-// the terminal host to the emulated PC and runs the reader. Everything that
-// can be refused is refused before the terminal is touched.
+// the terminal host (or, with --window, a window) to the emulated PC and runs
+// the reader. Everything that can be refused is refused before the terminal
+// is touched.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,9 @@
 #include "platform/machine.h"
 #include "reader/run_reader.h"
 #include "term/terminal_host.h"
+#if TARAVELLE_WINDOW_EDITION
+#include "window/window_host.h"
+#endif
 
 namespace {
 
@@ -47,6 +51,23 @@ int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) 
                                                 : app::exit_status::kClosed;
 }
 
+#if TARAVELLE_WINDOW_EDITION
+int runInWindow(const std::string& issueFolder) {
+    std::unique_ptr<window::WindowHost> host;
+    try {
+        host = window::WindowHost::open();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "taravelle: %s\n", error.what());
+        return app::exit_status::kFailure;
+    }
+    auto machine = std::make_unique<pc::Machine>();
+    const ReaderOutcome outcome = RunReader(*machine, *host, {.issueFolder = issueFolder});
+    host->finish();
+    return outcome.end == ReaderEnd::FatalError ? app::exit_status::kFailure
+                                                : app::exit_status::kClosed;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,5 +92,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "taravelle: %s\n", error->message.c_str());
         return app::exit_status::kFailure;
     }
+#if TARAVELLE_WINDOW_EDITION
+    if (line.window) return runInWindow(std::get<std::string>(folder));
+#endif
     return runInTerminal(line, std::get<std::string>(folder));
 }

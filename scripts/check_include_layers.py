@@ -26,11 +26,12 @@ LAYERS = {
     'replay': ['term'],                         # terminal output replayed into libvterm
     'pacing': ['platform'],                     # the emulated clock in step with the wall clock
     'term': ['pacing'],                         # the terminal front-end
+    'window': ['pixels', 'pacing'],             # the window front-end
     'web': ['reader', 'pixels', 'pacing'],      # the web edition
-    'app': ['reader', 'term'],                  # the taravelle program
+    'app': ['reader', 'term', 'window'],        # the taravelle program
     'tools': ['reader', 'pixels', 'term', 'virtual_host'],
     'bench': ['reader', 'pixels', 'replay', 'virtual_host', 'tests'],
-    'tests': ['reader', 'pixels', 'replay', 'virtual_host', 'tools', 'app', 'web'],
+    'tests': ['reader', 'pixels', 'replay', 'window', 'virtual_host', 'tools', 'app', 'web'],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')

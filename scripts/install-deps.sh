@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libncurses-dev libvterm-dev
           tmux fonts-pc libpng-dev libfreetype-dev python3 valgrind
           groff-base man-db dpkg-dev file lintian
-          emscripten chromium)
+          emscripten chromium
+          libsdl2-dev libx11-dev xvfb xdotool x11-apps imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
