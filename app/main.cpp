@@ -2,10 +2,14 @@
 // the terminal host (or, with --window, a window) to the emulated PC and runs
 // the reader. Everything that can be refused is refused before the terminal
 // is touched.
+// Exit status: 0 after the closing screen, 1 after a fatal error report or
+// when the reader cannot start, 2 for a usage error; a signal that ends it
+// is its cause of death (128 + N to the shell).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -16,6 +20,7 @@
 #include "app/exit_status.h"
 #include "app/issue_folder.h"
 #include "platform/machine.h"
+#include "platform/private_folder.h"
 #include "reader/run_reader.h"
 #include "term/terminal_host.h"
 #if TARAVELLE_WINDOW_EDITION
@@ -35,36 +40,55 @@ int printAndExit(const std::string& text) {
     return app::exit_status::kClosed;
 }
 
+// The report on the screen speaks of DOS files; the user's file is this one.
+void nameTheHostFile(const ReaderOutcome& outcome) {
+    if (outcome.fatalHostPath.empty()) return;
+    std::error_code ignored;
+    const std::filesystem::path file = std::filesystem::absolute(outcome.fatalHostPath, ignored);
+    std::fprintf(stderr, "taravelle: %s: %s\n", outcome.fatalMessage.c_str(),
+                 file.empty() ? outcome.fatalHostPath.c_str() : file.c_str());
+}
+
 int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
     std::unique_ptr<term::TerminalHost> host;
+    ReaderOptions options{.issueFolder = issueFolder};
     try {
         host = term::TerminalHost::open(
             {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
+        options.privateFolder = pc::makePrivateFolder();
     } catch (const std::exception& error) {
+        host.reset();
         std::fprintf(stderr, "taravelle: %s\n", error.what());
         return app::exit_status::kFailure;
     }
     auto machine = std::make_unique<pc::Machine>();
-    const ReaderOutcome outcome = RunReader(*machine, *host, {.issueFolder = issueFolder});
+    const ReaderOutcome outcome = RunReader(*machine, *host, options);
     host->finish(*machine);
-    return outcome.end == ReaderEnd::FatalError ? app::exit_status::kFailure
-                                                : app::exit_status::kClosed;
+    pc::removePrivateFolder();
+    if (outcome.end == ReaderEnd::Closed) return app::exit_status::kClosed;
+    nameTheHostFile(outcome);
+    return app::exit_status::kFailure;
 }
 
 #if TARAVELLE_WINDOW_EDITION
 int runInWindow(const std::string& issueFolder) {
     std::unique_ptr<window::WindowHost> host;
+    ReaderOptions options{.issueFolder = issueFolder, .privateFolder = {}};
     try {
         host = window::WindowHost::open();
+        options.privateFolder = pc::makePrivateFolder();
     } catch (const std::exception& error) {
+        host.reset();
         std::fprintf(stderr, "taravelle: %s\n", error.what());
         return app::exit_status::kFailure;
     }
     auto machine = std::make_unique<pc::Machine>();
-    const ReaderOutcome outcome = RunReader(*machine, *host, {.issueFolder = issueFolder});
+    const ReaderOutcome outcome = RunReader(*machine, *host, options);
     host->finish();
-    return outcome.end == ReaderEnd::FatalError ? app::exit_status::kFailure
-                                                : app::exit_status::kClosed;
+    pc::removePrivateFolder();
+    if (outcome.end == ReaderEnd::Closed) return app::exit_status::kClosed;
+    nameTheHostFile(outcome);
+    return app::exit_status::kFailure;
 }
 #endif
 

@@ -32,7 +32,11 @@ struct SectionFileState {
 SectionFileState file;
 
 void requireOpen() {
-    if (!file.open) pc::checkDos(pc::dos_error::kInvalidHandle);
+    if (!file.open) pc::raiseFatal(pc::runtimeMessageFor(pc::dos_error::kInvalidHandle));
+}
+
+[[noreturn]] void failPastEnd() {
+    pc::raiseFatal("Input past end of file", pc::dosHandleHostPath(file.handle));
 }
 
 // Cuts a freshly read block at a Ctrl-Z and squeezes out its zero bytes.
@@ -165,7 +169,7 @@ bool SectionFileAtEnd() {
 void ReadSectionLine(std::string& line) {
     requireOpen();
     line.clear();
-    if (!available()) pc::raiseFatal("Input past end of file");
+    if (!available()) failPastEnd();
     while (available()) {
         const std::uint8_t* start = file.buffer.data() + file.position;
         const std::size_t left = file.length - file.position;
@@ -198,6 +202,6 @@ std::string ReadSectionLine() {
 std::string ReadSectionItem() {
     requireOpen();
     skipSpaces();
-    if (!available()) pc::raiseFatal("Input past end of file");
+    if (!available()) failPastEnd();
     return current() == kQuote ? readQuotedItem() : readUnquotedItem();
 }

@@ -1,11 +1,9 @@
 #include "platform/dos_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <vector>
@@ -22,34 +20,6 @@ namespace pc {
 namespace {
 
 constexpr DosHandle kFirstFileHandle = 5;
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string matchInDirectory(const std::string& directory, const std::string& part) {
-    const std::string candidate = directory.empty() ? part : directory + "/" + part;
-    struct stat info {};
-    if (lstat(candidate.c_str(), &info) == 0) return part;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return part;
-    std::string found = part;
-    while (dirent* entry = readdir(dir)) {
-        if (equalsIgnoringCase(entry->d_name, part)) {
-            found = entry->d_name;
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
-}
 
 bool parentExists(const std::string& hostPath) {
     const auto slash = hostPath.rfind('/');
@@ -125,13 +95,25 @@ int descriptorOf(DosHandle handle) {
     return handle >= kFirstFileHandle && handle < table.size() ? table[handle] : -1;
 }
 
-std::uint16_t storeDescriptor(int fd, std::uint8_t mode, DosHandle& handle) {
+// The latest call was about this file: an error it returns names it.
+void noteCallOn(const std::string& hostPath) { machine().files.lastCallHostPath = hostPath; }
+
+// Notes the handle's file as the latest call's; returns its descriptor.
+int descriptorForCall(DosHandle handle) {
+    const int fd = descriptorOf(handle);
+    if (fd >= 0) noteCallOn(machine().files.hostPaths[handle]);
+    return fd;
+}
+
+std::uint16_t storeDescriptor(int fd, std::uint8_t mode, const std::string& hostPath,
+                              DosHandle& handle) {
     DosFileTable& files = machine().files;
     auto& table = files.hostDescriptors;
     for (DosHandle h = kFirstFileHandle; h < table.size(); ++h) {
         if (table[h] < 0) {
             table[h] = fd;
             files.openModes[h] = mode;
+            files.hostPaths[h] = hostPath;
             handle = h;
             return dos_error::kNone;
         }
@@ -150,42 +132,23 @@ DosFileTable::~DosFileTable() {
 }
 
 std::string hostPathFor(const std::string& dosName) {
-    return hostPathIn(machine().files.folder, dosName);
+    return hostPathForReading(machine().files.folders, dosName);
 }
 
-std::string hostPathIn(const std::string& folder, const std::string& dosName) {
-    std::string name = dosName;
-    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
-        name = name.substr(2);
-    }
-    for (char& c : name) {
-        if (c == '\\') c = '/';
-    }
-    const bool fromRoot = !name.empty() && name[0] == '/';
-    std::string result = fromRoot ? "/" : folder;
-    std::string directory = result;
-    std::size_t start = fromRoot ? 1 : 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        const std::string part = name.substr(start, end - start);
-        if (!part.empty()) {
-            const std::string matched =
-                (part == "." || part == "..") ? part : matchInDirectory(directory, part);
-            if (!result.empty() && result.back() != '/') result += "/";
-            result += matched;
-            directory = result;
-        }
-        start = end + 1;
-    }
-    return result;
+std::string dosLastCallHostPath() { return machine().files.lastCallHostPath; }
+
+std::string dosHandleHostPath(DosHandle handle) {
+    const DosFileTable& files = machine().files;
+    return descriptorOf(handle) >= 0 ? files.hostPaths[handle] : std::string();
 }
 
 std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kFileNotFound;
-    const std::string path = hostPathFor(name);
+    const DosFolders& folders = machine().files.folders;
+    std::string path = hostPathFor(name);
+    noteCallOn(path);
     int flags = O_RDONLY;
     switch (mode & 0x07) {
         case kOpenRead: flags = O_RDONLY; break;
@@ -194,6 +157,14 @@ std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& han
         default: return dos_error::kInvalidAccessCode;
     }
     if (sharingRefuses(machine().files, path, mode)) return dos_error::kSharingViolation;
+    if (flags != O_RDONLY) {
+        if (const std::optional<std::string> issueFile = readOnlyIssueFile(folders, name)) {
+            path = hostPathForCreating(folders, name);
+            noteCallOn(path);
+            if (const int error = copyIntoPrivateFolder(*issueFile, path))
+                return failedHostCall(error, path, Transfer::kOther);
+        }
+    }
     const int fd = open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) return failedHostCall(errno, path, Transfer::kOther);
     struct stat info {};
@@ -201,21 +172,22 @@ std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& han
         close(fd);
         return dos_error::kAccessDenied;  // DOS cannot open a directory or a device node as a file
     }
-    return storeDescriptor(fd, mode, handle);
+    return storeDescriptor(fd, mode, path, handle);
 }
 
 std::uint16_t dosCreate(const std::string& name, DosHandle& handle) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kPathNotFound;
-    const std::string path = hostPathFor(name);
+    const std::string path = hostPathForCreating(machine().files.folders, name);
+    noteCallOn(path);
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
     if (sharingRefuses(machine().files, path, kOpenReadWrite)) return dos_error::kSharingViolation;
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failedHostCall(errno, path, Transfer::kOther);
     noteFileCreated(path);
-    return storeDescriptor(fd, kOpenReadWrite, handle);
+    return storeDescriptor(fd, kOpenReadWrite, path, handle);
 }
 
 std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t count,
@@ -223,7 +195,7 @@ std::uint16_t dosRead(DosHandle handle, std::uint8_t* buffer, std::uint16_t coun
     spend(timing::kBiosCallNs);
     done = 0;
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
     while (total < count) {
@@ -246,7 +218,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
     spend(timing::kBiosCallNs);
     done = 0;
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::size_t total = 0;
     while (total < count) {
@@ -268,7 +240,7 @@ std::uint16_t dosWrite(DosHandle handle, const std::uint8_t* buffer, std::uint16
 std::uint16_t dosSeek(DosHandle handle, std::uint32_t position) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     if (lseek(fd, static_cast<off_t>(position), SEEK_SET) < 0) return errorFromErrno(errno, "");
     return dos_error::kNone;
@@ -278,11 +250,12 @@ std::uint16_t dosClose(DosHandle handle) {
     spend(timing::kBiosCallNs);
     // A device error while DOS flushes the file still frees the handle.
     const std::uint16_t fault = injectedDeviceError();
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     const int result = close(fd);
     const int error = errno;
     machine().files.hostDescriptors[handle] = -1;
+    machine().files.hostPaths[handle].clear();
     if (fault != 0) return fault;
     if (result != 0 && error != EINTR) return failedHostCall(error, "", Transfer::kWrite);
     return dos_error::kNone;
@@ -292,7 +265,15 @@ std::uint16_t dosDelete(const std::string& name) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
     if (name.empty()) return dos_error::kFileNotFound;
-    const std::string path = hostPathFor(name);
+    const DosFolders& folders = machine().files.folders;
+    // The issue folder is only read: its files cannot be deleted, as on a
+    // write-protected disk.
+    if (const std::optional<std::string> issueFile = readOnlyIssueFile(folders, name)) {
+        noteCallOn(*issueFile);
+        return dos_error::kAccessDenied;
+    }
+    const std::string path = hostPathForCreating(folders, name);
+    noteCallOn(path);
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dos_error::kAccessDenied;
     if (unlink(path.c_str()) != 0) return failedHostCall(errno, path, Transfer::kOther);
@@ -303,7 +284,7 @@ std::uint16_t dosDelete(const std::string& name) {
 std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_t& date) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     struct stat info {};
     if (fstat(fd, &info) != 0) return failedHostCall(errno, "", Transfer::kOther);
@@ -321,7 +302,7 @@ std::uint16_t dosGetFileTime(DosHandle handle, std::uint16_t& time, std::uint16_
 std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t date) {
     spend(timing::kBiosCallNs);
     if (const std::uint16_t fault = injectedDeviceError()) return fault;
-    const int fd = descriptorOf(handle);
+    const int fd = descriptorForCall(handle);
     if (fd < 0) return dos_error::kInvalidHandle;
     std::tm local{};
     local.tm_year = ((date >> 9) & 0x7F) + 80;
@@ -340,10 +321,12 @@ std::uint16_t dosSetFileTime(DosHandle handle, std::uint16_t time, std::uint16_t
 std::uint8_t dosVersionMajor() { return 5; }
 
 void dosCloseAll() {
-    for (int& fd : machine().files.hostDescriptors) {
+    DosFileTable& files = machine().files;
+    for (int& fd : files.hostDescriptors) {
         if (fd >= 0) close(fd);
         fd = -1;
     }
+    for (std::string& path : files.hostPaths) path.clear();
 }
 
 void dosWriteStandardOutput(const std::string& text) {

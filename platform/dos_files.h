@@ -1,6 +1,7 @@
 #pragma once
-// DOS file services on host files in the program's folder (the current
-// directory unless the file table names another). Every call
+// DOS file services on host files: existing files are read from the issue
+// folder, and the files the program creates live in its private folder
+// (dos_folders.h); without folders, both are the current directory. Every call
 // returns a DOS error code (0 for success) the way INT 21h returns it in AX
 // with the carry flag set. DOS names are matched case-insensitively, so an
 // issue unpacked as "tarv1.dat" opens as "TARV1.DAT".
@@ -20,6 +21,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/dos_folders.h"
 
 namespace pc {
 
@@ -55,26 +58,28 @@ using DosHandle = std::uint16_t;
 // 5 upwards, as under DOS.
 struct DosFileTable {
     static constexpr std::size_t kHandles = 20;
-    std::array<int, kHandles> hostDescriptors{};        // -1: closed
-    std::array<std::uint8_t, kHandles> openModes{};     // access and sharing bits of each open
+    std::array<int, kHandles> hostDescriptors{};     // -1: closed
+    std::array<std::uint8_t, kHandles> openModes{};  // access and sharing bits of each open
+    std::array<std::string, kHandles> hostPaths;     // the host file of each open handle
+    DosFolders folders;                              // where names lead
+    std::string lastCallHostPath;  // the host file of the latest call, for error reports
     std::optional<std::uint8_t> injectedCriticalError;  // device error a coming call meets (tests)
     std::uint16_t callsBeforeInjectedError = 0;
-    // The folder that names without a path are found in, the program's
-    // current directory as DOS sees it: "" is the process's own.
-    std::string folder;
     DosFileTable() { hostDescriptors.fill(-1); }
     DosFileTable(const DosFileTable&) = delete;
     DosFileTable& operator=(const DosFileTable&) = delete;
     ~DosFileTable();
 };
 
-// The host path that a DOS name stands for in `folder` ("" the process's
-// current directory): each part is matched case-insensitively to an existing
-// entry, and a part that matches nothing keeps the DOS spelling. A name from
-// the root (\NAME) ignores the folder.
-std::string hostPathIn(const std::string& folder, const std::string& dosName);
-// The same in the current machine's folder.
+// The host path that a DOS name stands for when it is read or run (see
+// dos_folders.h): each part is matched case-insensitively to an existing
+// entry, and a part that matches nothing keeps the DOS spelling.
 std::string hostPathFor(const std::string& dosName);
+// The host file that the latest file call was about (named or by handle),
+// for the report of the error it returned; "" before any.
+std::string dosLastCallHostPath();
+// The host file an open handle reads or writes; "" for a closed handle.
+std::string dosHandleHostPath(DosHandle handle);
 
 std::uint16_t dosOpen(const std::string& name, std::uint8_t mode, DosHandle& handle);
 // Creates or empties a file with normal attributes, open for reading and writing.

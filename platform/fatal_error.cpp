@@ -24,8 +24,11 @@ std::uint16_t hash16(const std::string& text, std::uint32_t seed) {
 
 }  // namespace
 
-FatalError::FatalError(std::string message, std::string moduleName)
-    : std::runtime_error(message), message_(std::move(message)), module_(std::move(moduleName)) {}
+FatalError::FatalError(std::string message, std::string moduleName, std::string hostPath)
+    : std::runtime_error(message),
+      message_(std::move(message)),
+      module_(std::move(moduleName)),
+      hostPath_(std::move(hostPath)) {}
 
 ModuleScope::ModuleScope(const char* name) : previous_(module) { module = name; }
 ModuleScope::~ModuleScope() { module = previous_; }
@@ -33,8 +36,12 @@ const char* currentModule() { return module; }
 
 void raiseFatal(const std::string& message) { throw FatalError(message, module); }
 
+void raiseFatal(const std::string& message, const std::string& hostPath) {
+    throw FatalError(message, module, hostPath);
+}
+
 void checkDos(std::uint16_t dosError) {
-    if (dosError != 0) raiseFatal(runtimeMessageFor(dosError));
+    if (dosError != 0) raiseFatal(runtimeMessageFor(dosError), dosLastCallHostPath());
 }
 
 std::string fatalReportLine(const FatalError& error) {

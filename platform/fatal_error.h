@@ -9,13 +9,17 @@ namespace pc {
 
 class FatalError : public std::runtime_error {
 public:
-    FatalError(std::string message, std::string module);
+    FatalError(std::string message, std::string module, std::string hostPath = {});
     const std::string& message() const { return message_; }
     const std::string& module() const { return module_; }
+    // The host file an error about a file was about ("" for other errors):
+    // the report keeps the DOS words, the user is told the real path apart.
+    const std::string& hostPath() const { return hostPath_; }
 
 private:
     std::string message_;
     std::string module_;
+    std::string hostPath_;
 };
 
 // Thrown to end the program normally (after the closing screen).
@@ -36,7 +40,10 @@ private:
 const char* currentModule();
 
 [[noreturn]] void raiseFatal(const std::string& message);
-// Raises the runtime's message for a nonzero DOS error code.
+// An error about the host file `hostPath`.
+[[noreturn]] void raiseFatal(const std::string& message, const std::string& hostPath);
+// Raises the runtime's message for a nonzero DOS error code, about the file
+// of the DOS call that returned it.
 void checkDos(std::uint16_t dosError);
 
 // The report's first line: "<message> in module <name padded to 8> at address XXXX:XXXX".

@@ -50,7 +50,7 @@ void ResetReaderModules() {
 
 ReaderOutcome RunReader(pc::Machine& machine, pc::Host& host, const ReaderOptions& options) {
     RunScope scope(machine, host);
-    machine.files.folder = options.issueFolder;
+    machine.files.folders = pc::DosFolders{options.issueFolder, options.privateFolder};
     ResetReaderModules();
     ReaderOutcome outcome;
     try {
@@ -61,6 +61,7 @@ ReaderOutcome RunReader(pc::Machine& machine, pc::Host& host, const ReaderOption
         outcome.end = ReaderEnd::FatalError;
         outcome.fatalMessage = error.message();
         outcome.fatalModule = error.module();
+        outcome.fatalHostPath = error.hostPath();
         try {
             pc::showFatalErrorReport(error);
         } catch (...) {

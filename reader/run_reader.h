@@ -15,6 +15,10 @@ struct ReaderOptions {
     // The folder the program sees as its current directory on DOS: where the
     // issue data files are read. "" is the process's current directory.
     std::string issueFolder;
+    // Where the program's own files (screen save files, and any other file
+    // it creates) are written under their DOS names, so that the issue
+    // folder is only read. "" writes beside the issue, as on DOS.
+    std::string privateFolder;
 };
 
 enum class ReaderEnd {
@@ -24,8 +28,9 @@ enum class ReaderEnd {
 
 struct ReaderOutcome {
     ReaderEnd end = ReaderEnd::Closed;
-    std::string fatalMessage;  // the fatal error's message ("File not found"), when there was one
-    std::string fatalModule;   // and the module it happened in
+    std::string fatalMessage;   // the fatal error's message ("File not found"), when there was one
+    std::string fatalModule;    // and the module it happened in
+    std::string fatalHostPath;  // the host file it was about, when it was about one
 };
 
 // Attaches `host` to `machine`, makes it the current machine and runs the

@@ -15,8 +15,9 @@ constexpr std::uint16_t kScreenBytes = 4000;
 constexpr std::size_t kHeaderBytes = 7;
 
 void closeAndFail(pc::DosHandle handle, const char* message) {
+    const std::string hostPath = pc::dosHandleHostPath(handle);
     pc::dosClose(handle);
-    pc::raiseFatal(message);
+    pc::raiseFatal(message, hostPath);
 }
 
 }  // namespace

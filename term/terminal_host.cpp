@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
@@ -61,6 +62,14 @@ std::unique_ptr<TerminalHost> TerminalHost::openOn(int inputFd, int outputFd,
             "Taravelle needs a terminal: standard input and output must not be redirected");
     }
     const terminfo_entry::Capabilities terminfo = terminfo_entry::read(outputFd);
+    // Every frame is drawn by putting the cursor on cells: a terminal that
+    // cannot do that (TERM=dumb) would show the escape sequences as text.
+    // Without an entry at all, the terminal is taken to be ANSI, as most are.
+    if (terminfo.found && !terminfo.cursorAddressing) {
+        const char* name = std::getenv("TERM");
+        throw std::runtime_error(std::string("the terminal type '") + (name ? name : "") +
+                                 "' cannot position the cursor; Taravelle needs one that can");
+    }
     const std::string codeset = localeCodeset();
     const bool cp437 = options.cp437 || isOneOf(codeset, {"CP437", "IBM437", "IBM-437"});
     ColourTier tier = chooseColourTier(readColourTraits(terminfo));
@@ -136,6 +145,11 @@ void TerminalHost::onExternalProgramEnd(pc::Machine& machine) {
 }
 
 void TerminalHost::serviceInput(pc::Machine& machine) {
+    takeInput(machine);
+    holdWhileTooSmall(machine);
+}
+
+void TerminalHost::takeInput(pc::Machine& machine) {
     const session::Events events = session::takeEvents();
     if (events.resumed) {
         // The terminal is redrawn from scratch: the rest of a frame cut off
@@ -149,10 +163,29 @@ void TerminalHost::serviceInput(pc::Machine& machine) {
     readKeys();
 }
 
+void TerminalHost::holdWhileTooSmall(pc::Machine& machine) {
+    if (fits_) return;
+    // The program is held as a paused PC would be: it must not act on keys
+    // the user cannot see the screen for, so they wait in the BIOS queue
+    // (which keeps its first fifteen, as the real one does), and the time
+    // the notice is up is not the program's.
+    while (!fits_) {
+        output_.flush();  // the notice, when the terminal did not take it whole
+        waitForInput(decoder_.deadline());
+        takeInput(machine);
+    }
+    restartPacing(machine);
+}
+
 void TerminalHost::readKeys() {
     std::vector<std::uint16_t> keys;
     std::array<char, 256> bytes;
     for (;;) {
+        // Raw mode makes a read return at once, but a terminal taken back to
+        // line mode behind our back would block it for a whole line: read
+        // only what poll says is there.
+        pollfd input = {inputFd_, POLLIN, 0};
+        if (poll(&input, 1, 0) <= 0 || (input.revents & POLLIN) == 0) break;
         const ssize_t count = ::read(inputFd_, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;

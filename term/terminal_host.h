@@ -69,6 +69,10 @@ private:
     bool showsBlink() const override { return fits_ && blinkVisible_; }
     std::optional<std::uint64_t> inputDeadline() const override { return decoder_.deadline(); }
 
+    // The terminal's events and keys, without waiting.
+    void takeInput(pc::Machine& machine);
+    // While the size notice is up: waits for a size that fits, queueing keys.
+    void holdWhileTooSmall(pc::Machine& machine);
     void readKeys();
     void layOut();
     void send(std::string_view bytes);

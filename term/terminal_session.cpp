@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/created_files.h"
+#include "platform/private_folder.h"
 #include "term/output_queue.h"
 
 namespace term::session {
@@ -76,6 +77,15 @@ void takeOverNow() {
     state.takenOver = 1;
 }
 
+// A stop that no handler saw (SIGSTOP from another process) leaves us
+// believing we still hold the terminal, while the shell has meanwhile put
+// back its own modes and written over our screen: on every continue the
+// modes and the alternate screen are applied again, whoever stopped us.
+void takeOverAgain() {
+    state.takenOver = 0;
+    takeOverNow();
+}
+
 void wake() {
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(state.wakeWrite, &byte, 1);
@@ -93,6 +103,7 @@ void dieOf(int signal) {
 void onEndingSignal(int signal) {
     giveBackNow(TCSANOW);
     pc::removeCreatedFiles();
+    pc::removePrivateFolder();
     dieOf(signal);
 }
 
@@ -108,7 +119,7 @@ void onAttentionSignal(int signal) {
             break;
         case SIGCONT:
             if (!state.handedBack) {
-                takeOverNow();
+                takeOverAgain();
                 state.resumes = state.resumes + 1;
             }
             wake();
@@ -242,6 +253,7 @@ void takeOver() {
 void endAfterHangUp() {
     giveBackNow(TCSANOW);
     pc::removeCreatedFiles();
+    pc::removePrivateFolder();
     _exit(128 + SIGHUP);
 }
 

@@ -42,7 +42,8 @@ Capabilities read(int fd) {
                                     text("hpa"),
                                     text("vpa"),
                                     text("cr"),
-                                    text("cub1")};
+                                    text("cub1"),
+                                    !text("cup").empty()};
     // Everything needed has been copied: the loaded entry can go.
     del_curterm(cur_term);
     set_curterm(previous);

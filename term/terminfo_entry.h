@@ -16,21 +16,22 @@ struct Capabilities {
     bool alternateScreen = false;  // "smcup" and "rmcup" are there
     // Strings by capability name ("csr", "indn", "ech", ...), exactly as the
     // entry spells them with their parameter codes; "" when absent.
-    std::string scrollRegion;     // csr
-    std::string scrollForward;    // indn
-    std::string scrollReverse;    // rin
-    std::string insertLines;      // il
-    std::string deleteLines;      // dl
-    std::string eraseCharacters;  // ech
-    std::string repeatCharacter;  // rep
-    std::string cursorRight;      // cuf
-    std::string cursorLeft;       // cub
-    std::string cursorUp;         // cuu
-    std::string cursorDown;       // cud
-    std::string cursorColumn;     // hpa
-    std::string cursorRow;        // vpa
-    std::string carriageReturn;   // cr
-    std::string cursorLeftOne;    // cub1
+    std::string scrollRegion;       // csr
+    std::string scrollForward;      // indn
+    std::string scrollReverse;      // rin
+    std::string insertLines;        // il
+    std::string deleteLines;        // dl
+    std::string eraseCharacters;    // ech
+    std::string repeatCharacter;    // rep
+    std::string cursorRight;        // cuf
+    std::string cursorLeft;         // cub
+    std::string cursorUp;           // cuu
+    std::string cursorDown;         // cud
+    std::string cursorColumn;       // hpa
+    std::string cursorRow;          // vpa
+    std::string carriageReturn;     // cr
+    std::string cursorLeftOne;      // cub1
+    bool cursorAddressing = false;  // "cup": the cursor can be put on any cell
 };
 
 Capabilities read(int fd);

@@ -53,8 +53,10 @@ check "C locale" xterm-256color truecolor "export LANG=C LC_ALL=C" 24-bit seven-
 e2e_start 80 24
 e2e_check "80 x 24: the size notice" \
     e2e_wait_for "Taravelle needs a terminal of at least 80 x 25 — this one is 80 x 24"
+e2e_tmux resize-window -t journey -x 80 -y 25
+e2e_check "80 x 25: the main menu shows" e2e_wait_for "Introduction"
 e2e_keys Escape
-e2e_check "80 x 24: Esc still ends the program" e2e_wait_for_exit
+e2e_check "80 x 25: Esc ends the program" e2e_wait_for_exit
 e2e_check "80 x 24: the terminal modes are as they were" e2e_stty_unchanged
 e2e_stop
 

@@ -44,7 +44,7 @@ TEST(DosFiles, NamesWithoutAPathAreFoundInTheProgramsFolder) {
     std::filesystem::create_directory(t.directory() / "Issue");
     t.writeFile("Issue/tarv1.dat", "in the folder");
     t.writeFile("TARV1.DAT", "in the process's directory");
-    t.machine().files.folder = (t.directory() / "Issue").string();
+    t.machine().files.folders.issue = (t.directory() / "Issue").string();
     pc::DosHandle handle = 0;
     ASSERT_EQ(pc::dosOpen("TARV1.DAT", pc::kOpenRead, handle), 0);
     EXPECT_EQ(readAll(handle), "in the folder");

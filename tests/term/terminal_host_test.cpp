@@ -164,14 +164,25 @@ TEST_F(TerminalHostTest, ScreenCentredThenNoticeThenRepaintedOnResize) {
         EXPECT_EQ(rowOf(terminal, 27, 77, 6), "bottom");
     }
 
+    // While the notice is up the program is held: a key typed meanwhile
+    // waits in the BIOS queue, and no emulated time passes.
+    std::size_t before = 0;
+    std::thread user([&] {
+        if (!pty_.waitForOutput("this one is 79 x 25")) return;
+        pty_.type("x");
+        usleep(300'000);
+        before = pty_.output().size();
+        pty_.resize(25, 80);
+        kill(getpid(), SIGWINCH);
+    });
     pty_.resize(25, 79);
     raise(SIGWINCH);
-    idleBriefly();
-    ASSERT_TRUE(pty_.waitForOutput("this one is 79 x 25"));
-
-    pty_.resize(25, 80);
-    raise(SIGWINCH);
-    const std::size_t before = pty_.output().size();
+    const std::uint64_t heldAt = machine().clock.nowNs;
+    host_->onKeyboardIdle(machine(), machine().clock.nowNs + 20 * kMs);
+    user.join();
+    EXPECT_EQ(machine().keyboard.queue, std::deque<std::uint16_t>{pc::keys::forCharacter('x')})
+        << "the key typed during the notice is queued, not acted on";
+    EXPECT_LT(machine().clock.nowNs - heldAt, 100 * kMs) << "the time held is not the program's";
     idleBriefly();
     // The screen was shown before the notice: only a repaint after it counts.
     ASSERT_TRUE(pty_.waitForOutput("bottom", before));
@@ -352,6 +363,47 @@ TEST_F(TerminalHostTest, StoppedWithTheTerminalGivenBackAndTakenOverWhenContinue
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "resumed in raw mode with a repaint asked for";
     EXPECT_TRUE(sameModes(pty_.modes(), before_));
+}
+
+TEST_F(TerminalHostTest, StoppedFromOutsideTakesItsModesAgainWhenContinued) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setpgid(0, 0);
+        open();
+        term::session::takeEvents();
+        // Waits for the continue, as the program would at its next frame.
+        bool resumed = false;
+        for (int i = 0; i < 500 && !resumed; ++i) {
+            usleep(10'000);
+            resumed = term::session::takeEvents().resumed;
+        }
+        const bool rawAgain = (pty_.modes().c_lflag & ICANON) == 0;
+        host_->finish(machine());
+        _exit(resumed && rawAgain ? 0 : 1);
+    }
+    ASSERT_TRUE(pty_.waitForOutput("\x1b[?1049h"));
+    // SIGSTOP: no handler runs; the shell then puts its line mode back.
+    kill(child, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ASSERT_EQ(tcsetattr(pty_.terminal(), TCSANOW, &before_), 0);
+    const std::size_t stoppedAt = pty_.output().size();
+    kill(child, SIGCONT);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "continued in raw mode with a repaint asked for";
+    EXPECT_NE(pty_.output().find("\x1b[?1049h", stoppedAt), std::string::npos)
+        << "the alternate screen entered again";
+}
+
+TEST_F(TerminalHostTest, ATerminalThatCannotPositionTheCursorIsRefusedUntouched) {
+    setenv("TERM", "dumb", 1);
+    EXPECT_THROW(TerminalHost::openOn(pty_.terminal(), pty_.terminal()), std::runtime_error);
+    EXPECT_FALSE(term::session::isOpen());
+    EXPECT_TRUE(sameModes(pty_.modes(), before_));
+    EXPECT_EQ(pty_.output(), "");
 }
 
 TEST(TerminalHostOpen, RefusesWhatIsNotATerminal) {
