@@ -394,7 +394,7 @@ TEST_F(TerminalHostTest, StoppedFromOutsideTakesItsModesAgainWhenContinued) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "continued in raw mode with a repaint asked for";
-    EXPECT_NE(pty_.output().find("\x1b[?1049h", stoppedAt), std::string::npos)
+    EXPECT_TRUE(pty_.waitForOutput("\x1b[?1049h", stoppedAt))
         << "the alternate screen entered again";
 }
 
