@@ -51,7 +51,7 @@ void nameTheHostFile(const ReaderOutcome& outcome) {
 
 int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
     std::unique_ptr<term::TerminalHost> host;
-    ReaderOptions options{.issueFolder = issueFolder};
+    ReaderOptions options{.issueFolder = issueFolder, .privateFolder = {}};
     try {
         host = term::TerminalHost::open(
             {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
