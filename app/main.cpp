@@ -44,7 +44,8 @@ int printAndExit(const std::string& text) {
 void nameTheHostFile(const ReaderOutcome& outcome) {
     if (outcome.fatalHostPath.empty()) return;
     std::error_code ignored;
-    const std::filesystem::path file = std::filesystem::absolute(outcome.fatalHostPath, ignored);
+    const std::filesystem::path file =
+        std::filesystem::absolute(outcome.fatalHostPath, ignored).lexically_normal();
     std::fprintf(stderr, "taravelle: %s: %s\n", outcome.fatalMessage.c_str(),
                  file.empty() ? outcome.fatalHostPath.c_str() : file.c_str());
 }
