@@ -10,7 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/fatal_error.h"
 #include "platform/machine.h"
-#include "tests/host/test_host.h"
+#include "virtual_host/test_host.h"
 
 namespace {
 
