@@ -50,6 +50,15 @@ void nameTheHostFile(const ReaderOutcome& outcome) {
                  file.empty() ? outcome.fatalHostPath.c_str() : file.c_str());
 }
 
+// Once the host has given the screen back: the private folder goes, and a
+// fatal error's file is named.
+int exitStatusAfter(const ReaderOutcome& outcome) {
+    pc::removePrivateFolder();
+    if (outcome.end == ReaderEnd::Closed) return app::exit_status::kClosed;
+    nameTheHostFile(outcome);
+    return app::exit_status::kFailure;
+}
+
 int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
     std::unique_ptr<term::TerminalHost> host;
     ReaderOptions options{.issueFolder = issueFolder, .privateFolder = {}};
@@ -65,10 +74,7 @@ int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) 
     auto machine = std::make_unique<pc::Machine>();
     const ReaderOutcome outcome = RunReader(*machine, *host, options);
     host->finish(*machine);
-    pc::removePrivateFolder();
-    if (outcome.end == ReaderEnd::Closed) return app::exit_status::kClosed;
-    nameTheHostFile(outcome);
-    return app::exit_status::kFailure;
+    return exitStatusAfter(outcome);
 }
 
 #if TARAVELLE_WINDOW_EDITION
@@ -86,10 +92,7 @@ int runInWindow(const std::string& issueFolder) {
     auto machine = std::make_unique<pc::Machine>();
     const ReaderOutcome outcome = RunReader(*machine, *host, options);
     host->finish();
-    pc::removePrivateFolder();
-    if (outcome.end == ReaderEnd::Closed) return app::exit_status::kClosed;
-    nameTheHostFile(outcome);
-    return app::exit_status::kFailure;
+    return exitStatusAfter(outcome);
 }
 #endif
 
