@@ -1,6 +1,6 @@
 // Runs every benchmark and prints one table.
 //   taravelle_bench <source dir> <taravelle binary> [only]
-// `only` picks one group: ansi, loader, output, journey, reader.
+// `only` picks one group: ansi, loader, pixels, output, journey, reader.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -8,14 +8,16 @@
 #include "bench/ansi_throughput.h"
 #include "bench/figures.h"
 #include "bench/journey_output_bytes.h"
+#include "bench/pixel_rendering.h"
 #include "bench/reader_timing.h"
 #include "bench/section_loader_speed.h"
 #include "bench/terminal_output_bytes.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: " << argv[0]
-                  << " <source dir> <taravelle binary> [ansi|loader|output|journey|reader]\n";
+        std::cerr
+            << "usage: " << argv[0]
+            << " <source dir> <taravelle binary> [ansi|loader|pixels|output|journey|reader]\n";
         return 2;
     }
     const std::filesystem::path sourceDir = std::filesystem::absolute(argv[1]);
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     bench::Figures figures;
     if (wanted("ansi")) bench::measureAnsiThroughput(sourceDir, figures);
     if (wanted("loader")) bench::measureSectionLoader(figures);
+    if (wanted("pixels")) bench::measurePixelRendering(figures);
     if (wanted("output")) bench::measureTerminalOutput(figures);
     if (wanted("journey")) bench::measureJourneyOutput(binary, sourceDir, figures);
     if (wanted("reader")) bench::measureReader(binary, sourceDir, figures);

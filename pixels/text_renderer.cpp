@@ -1,6 +1,8 @@
 #include "pixels/text_renderer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/cell_look.h"
 
@@ -27,25 +29,55 @@ TextRenderer::DrawnCell TextRenderer::lookOf(const pc::ScreenFrame& frame,
 }
 
 void TextRenderer::drawCell(const DrawnCell& cell, int row, int column, Rgba* pixels) {
+    // Four dots at a time: each nibble of a scan line picks four masks that
+    // flip the background into the foreground where a dot is lit.
+    static constexpr auto kNibbleMasks = [] {
+        std::array<std::array<std::uint32_t, 4>, 16> masks{};
+        for (unsigned nibble = 0; nibble < 16; ++nibble)
+            for (unsigned dot = 0; dot < 4; ++dot)
+                masks[nibble][dot] = (nibble >> (3 - dot) & 1u) != 0 ? 0xFFFFFFFFu : 0u;
+        return masks;
+    }();
     const std::uint16_t* glyph = nineDotGlyph(cell.character);
+    const auto foreground = std::bit_cast<std::uint32_t>(cell.foreground);
+    const auto background = std::bit_cast<std::uint32_t>(cell.background);
+    const std::uint32_t difference = foreground ^ background;
     Rgba* line =
         pixels + std::size_t(row * kCellHeight) * kPictureWidth + std::size_t(column * kCellWidth);
     for (int y = 0; y < kCellHeight; ++y, line += kPictureWidth) {
-        std::uint16_t dots = cell.glyphVisible ? glyph[y] : 0;
+        std::uint32_t dots = cell.glyphVisible ? glyph[y] : 0u;
         if (cell.glyphVisible && cell.underline && y == kUnderlineScanLine) dots = kWholeScanLine;
-        for (int x = 0; x < kCellWidth; ++x) {
-            line[x] = (dots >> (kCellWidth - 1 - x) & 1u) != 0 ? cell.foreground : cell.background;
+        std::array<std::uint32_t, kCellWidth> out;
+        const auto& left = kNibbleMasks[dots >> 5 & 0xFu];
+        const auto& right = kNibbleMasks[dots >> 1 & 0xFu];
+        for (int x = 0; x < 4; ++x) {
+            out[std::size_t(x)] = background ^ (difference & left[std::size_t(x)]);
+            out[std::size_t(x) + 4] = background ^ (difference & right[std::size_t(x)]);
         }
+        out[8] = (dots & 1u) != 0 ? foreground : background;
+        std::memcpy(static_cast<void*>(line), out.data(), sizeof out);
     }
 }
 
 DirtyRect TextRenderer::render(const pc::ScreenFrame& frame, bool blinkOn, Rgba* pixels) {
+    // While the colours and the mode stay, a cell whose bytes are the same
+    // looks the same, unless it blinks and the phase turned.
+    const bool sameLooks = drawnValid_ && frame.colours == lastColours_ &&
+                           frame.textMode == lastTextMode_ && frame.monochrome == lastMonochrome_ &&
+                           frame.blinkEnabled == lastBlinkEnabled_;
+    const bool phaseTurned = blinkOn != lastBlinkOn_;
     int top = pc::ScreenFrame::kRows, bottom = -1;
     int left = pc::ScreenFrame::kColumns, right = -1;
     for (int row = 0; row < pc::ScreenFrame::kRows; ++row) {
         for (int column = 0; column < pc::ScreenFrame::kColumns; ++column) {
             const std::size_t index = std::size_t(row * pc::ScreenFrame::kColumns + column);
-            const DrawnCell look = lookOf(frame, frame.cells[index], blinkOn);
+            const pc::ScreenFrame::Cell& cell = frame.cells[index];
+            if (sameLooks && cell == lastCells_[index] &&
+                !(phaseTurned && pc::blinks(frame, cell.attribute))) {
+                continue;
+            }
+            lastCells_[index] = cell;
+            const DrawnCell look = lookOf(frame, cell, blinkOn);
             if (drawnValid_ && look == drawn_[index]) continue;
             drawn_[index] = look;
             drawCell(look, row, column, pixels);
@@ -56,6 +88,11 @@ DirtyRect TextRenderer::render(const pc::ScreenFrame& frame, bool blinkOn, Rgba*
         }
     }
     drawnValid_ = true;
+    lastColours_ = frame.colours;
+    lastTextMode_ = frame.textMode;
+    lastMonochrome_ = frame.monochrome;
+    lastBlinkEnabled_ = frame.blinkEnabled;
+    lastBlinkOn_ = blinkOn;
     if (bottom < 0) return {};
     return {left * kCellWidth, top * kCellHeight, (right - left + 1) * kCellWidth,
             (bottom - top + 1) * kCellHeight};

@@ -60,6 +60,14 @@ private:
 
     std::array<DrawnCell, pc::ScreenFrame::kColumns * pc::ScreenFrame::kRows> drawn_{};
     bool drawnValid_ = false;
+    // What the last frame said that decides the looks of its cells.
+    std::array<pc::ScreenFrame::Cell, pc::ScreenFrame::kColumns * pc::ScreenFrame::kRows>
+        lastCells_{};
+    std::array<pc::Rgb, 16> lastColours_{};
+    bool lastTextMode_ = true;
+    bool lastMonochrome_ = false;
+    bool lastBlinkEnabled_ = true;
+    bool lastBlinkOn_ = true;
 };
 
 // Whether the picture of `frame` differs between the two blink phases: a
