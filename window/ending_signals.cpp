@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/created_files.h"
+#include "platform/private_folder.h"
 
 namespace window {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUI
 
 void onEndingSignal(int signal) {
     pc::removeCreatedFiles();
+    pc::removePrivateFolder();
     // Dies of the signal as it would have without the handler.
     ::signal(signal, SIG_DFL);
     sigset_t set;
@@ -36,6 +38,7 @@ void installEndingSignalHandlers() {
 
 void endAsInterrupted() {
     pc::removeCreatedFiles();
+    pc::removePrivateFolder();
     _exit(128 + SIGINT);
 }
 

@@ -15,6 +15,9 @@ window_setup() {
     WINDOW_BINARY=$(realpath "$1")
     WINDOW_SOURCE=$(realpath "$2")
     WINDOW_DIR=$(mktemp -d "${TMPDIR:-/tmp}/taravelle-window.XXXXXX")
+    # The program keeps its screen save files in a private folder under
+    # TMPDIR: one of the test's own, to look into.
+    WINDOW_TMP=$(mktemp -d "${TMPDIR:-/tmp}/taravelle-window-tmp.XXXXXX")
     WINDOW_XVFB_PID=
     WINDOW_PID=
     cp "$WINDOW_SOURCE"/data/*.DAT "$WINDOW_DIR"/
@@ -55,14 +58,14 @@ window_cleanup() {
     [ -n "$WINDOW_PID" ] && kill "$WINDOW_PID" 2>/dev/null
     [ -n "$WINDOW_XVFB_PID" ] && kill "$WINDOW_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$WINDOW_DIR"
+    rm -rf "$WINDOW_DIR" "$WINDOW_TMP"
 }
 
 # window_start: runs `taravelle --window` in the directory holding the issue
 # data files, without sound; waits for its window.
 window_start() {
     rm -f "$WINDOW_DIR/exit.status"
-    (cd "$WINDOW_DIR" && SDL_AUDIODRIVER=dummy "$WINDOW_BINARY" --window >"$WINDOW_DIR/output" 2>&1
+    (cd "$WINDOW_DIR" && env -u XDG_RUNTIME_DIR TMPDIR="$WINDOW_TMP" SDL_AUDIODRIVER=dummy "$WINDOW_BINARY" --window >"$WINDOW_DIR/output" 2>&1
      echo $? >"$WINDOW_DIR/exit.status") &
     WINDOW_PID=$!
     local waited=0
@@ -131,9 +134,12 @@ window_gone() { ! timeout 5 xdotool search --name '^Taravelle$' >/dev/null 2>&1;
 
 window_close() { "$TARAVELLE_CLOSE_WINDOW" "$WINDOW_ID"; }
 
-window_no_save_files_left() { ! ls "$WINDOW_DIR" | grep -qi '\.tmp$'; }
+# No screen save file anywhere, and no private folder left behind.
+window_no_save_files_left() {
+    ! ls "$WINDOW_DIR" | grep -qi '\.tmp$' && [ -z "$(ls -A "$WINDOW_TMP")" ]
+}
 
-window_save_file_exists() { ls "$WINDOW_DIR" | grep -qi '\.tmp$'; }
+window_save_file_exists() { find "$WINDOW_TMP" "$WINDOW_DIR" -iname '*.tmp' | grep -q .; }
 
 window_check() {
     local description=$1
