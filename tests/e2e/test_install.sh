@@ -51,6 +51,10 @@ e2e_start 80 25 xterm-256color truecolor "export PATH='$PREFIX/bin':\$PATH"
 e2e_check "the installed program shows the main menu" e2e_wait_for "Introduction"
 e2e_keys Down Down Enter
 e2e_check "the installed issue's Top 5 opens" e2e_wait_for "Hollow Sun"
+# The pop-up's screen save file exists now, and not in the issue's folder,
+# which a user cannot write to.
+e2e_check "with a pop-up open, nothing is written in the issue's folder" \
+    e2e_equal "$(ls "$PREFIX/share/taravelle" | tr '\n' ' ')" "TARV1.DAT TARV2.DAT "
 e2e_keys Escape
 sleep 0.3
 e2e_keys Escape
