@@ -1,5 +1,6 @@
 #include "platform/private_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -20,10 +21,6 @@ constexpr std::size_t kPathBytes = 4096;
 // Plain fixed storage: a signal handler reads it without allocating.
 std::array<char, kPathBytes> folder{};
 
-// Records of getdents64, which a signal handler may call where readdir may
-// not: the record's length at byte 16, its name from byte 19.
-constexpr std::size_t kRecordLengthAt = 16;
-constexpr std::size_t kRecordNameAt = 19;
 constexpr int kRemovalPasses = 3;
 
 bool isDotOrDotDot(const char* name) {
@@ -54,6 +51,28 @@ std::string makePrivateFolder() {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser has no signals and no raw system calls: the folder is only ever
+// removed from ordinary code, where readdir is fine.
+bool unlinkEntries(int directory) {
+    DIR* listing = opendir(folder.data());
+    if (listing == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(listing)) {
+        if (!isDotOrDotDot(entry->d_name)) {
+            unlinkat(directory, entry->d_name, 0);
+            found = true;
+        }
+    }
+    closedir(listing);
+    return found;
+}
+#else
+// Records of getdents64, which a signal handler may call where readdir may
+// not: the record's length at byte 16, its name from byte 19.
+constexpr std::size_t kRecordLengthAt = 16;
+constexpr std::size_t kRecordNameAt = 19;
+
 // Unlinks every entry of the open folder once; true when there was any.
 bool unlinkEntries(int directory) {
     alignas(8) std::array<char, 4096> records;
@@ -74,6 +93,7 @@ bool unlinkEntries(int directory) {
         }
     }
 }
+#endif
 
 }  // namespace
 
