@@ -1,7 +1,6 @@
 #include "pixels/text_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "platform/cell_look.h"
@@ -39,8 +38,12 @@ void TextRenderer::drawCell(const DrawnCell& cell, int row, int column, Rgba* pi
         return masks;
     }();
     const std::uint16_t* glyph = nineDotGlyph(cell.character);
-    const auto foreground = std::bit_cast<std::uint32_t>(cell.foreground);
-    const auto background = std::bit_cast<std::uint32_t>(cell.background);
+    // The four bytes of a pixel as one word (memcpy: the web build's library
+    // has no std::bit_cast yet).
+    std::uint32_t foreground;
+    std::uint32_t background;
+    std::memcpy(&foreground, &cell.foreground, sizeof foreground);
+    std::memcpy(&background, &cell.background, sizeof background);
     const std::uint32_t difference = foreground ^ background;
     Rgba* line =
         pixels + std::size_t(row * kCellHeight) * kPictureWidth + std::size_t(column * kCellWidth);
