@@ -59,12 +59,15 @@ int exitStatusAfter(const ReaderOutcome& outcome) {
     return app::exit_status::kFailure;
 }
 
-int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
-    std::unique_ptr<term::TerminalHost> host;
+// One session on a host: the host and the private folder made before the
+// reader starts (a failure there is one line and status 1), then the run and
+// the host's own ending.
+template <typename OpenHost, typename FinishHost>
+int runOnHost(OpenHost open, FinishHost finish, const std::string& issueFolder) {
+    decltype(open()) host;
     ReaderOptions options{.issueFolder = issueFolder, .privateFolder = {}};
     try {
-        host = term::TerminalHost::open(
-            {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
+        host = open();
         options.privateFolder = pc::makePrivateFolder();
     } catch (const std::exception& error) {
         host.reset();
@@ -73,26 +76,23 @@ int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) 
     }
     auto machine = std::make_unique<pc::Machine>();
     const ReaderOutcome outcome = RunReader(*machine, *host, options);
-    host->finish(*machine);
+    finish(*host, *machine);
     return exitStatusAfter(outcome);
+}
+
+int runInTerminal(const app::CommandLine& line, const std::string& issueFolder) {
+    return runOnHost(
+        [&] {
+            return term::TerminalHost::open(
+                {.colours = line.colours, .ascii = line.ascii, .cp437 = line.cp437});
+        },
+        [](term::TerminalHost& host, pc::Machine& machine) { host.finish(machine); }, issueFolder);
 }
 
 #if TARAVELLE_WINDOW_EDITION
 int runInWindow(const std::string& issueFolder) {
-    std::unique_ptr<window::WindowHost> host;
-    ReaderOptions options{.issueFolder = issueFolder, .privateFolder = {}};
-    try {
-        host = window::WindowHost::open();
-        options.privateFolder = pc::makePrivateFolder();
-    } catch (const std::exception& error) {
-        host.reset();
-        std::fprintf(stderr, "taravelle: %s\n", error.what());
-        return app::exit_status::kFailure;
-    }
-    auto machine = std::make_unique<pc::Machine>();
-    const ReaderOutcome outcome = RunReader(*machine, *host, options);
-    host->finish();
-    return exitStatusAfter(outcome);
+    return runOnHost([] { return window::WindowHost::open(); },
+                     [](window::WindowHost& host, pc::Machine&) { host.finish(); }, issueFolder);
 }
 #endif
 
