@@ -16,6 +16,7 @@ FIXED = {
     '.gitignore': 'build folders and screen save files left by a crashed run',
     'CMakePresets.json': 'the release build with all tests, the sanitizer build of the unit tests, and the web edition',
     'CODE-MAP.md': 'this map',
+    'docs/window.png': 'the window edition showing the main menu, for the README',
     'README.md': 'what the program is, how to run and test it, screens',
     'BENCHMARKS.md': 'measured speed, pace, memory and output figures',
     'data/TARV1.DAT': 'issue data file 1: editorial, contest, members, reviews, interview (built from data/src)',
