@@ -11,7 +11,7 @@ namespace {
 
 enum class OptionId { Help, Version, Colours, Ascii, Cp437, Window };
 
-struct OptionSpec {
+struct OptionEntry {
     OptionId id;
     std::string_view longName;
     char shortName;                 // '\0': none
@@ -21,23 +21,23 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{OptionId::Help, "help", 'h', "", "show this help and exit", false},
-    OptionSpec{OptionId::Version, "version", 'V', "", "show the version and exit", false},
-    OptionSpec{OptionId::Window, "window", '\0', "",
-               "show the issue in a window of its own instead of the terminal", true},
-    OptionSpec{OptionId::Colours, "colors", '\0', "MODE",
-               "colours sent to the terminal: 24bit, 256, 16 or mono\n"
-               "(default: as COLORTERM, NO_COLOR and terminfo say)",
-               false},
-    OptionSpec{OptionId::Ascii, "ascii", '\0', "",
-               "draw with ASCII and line-drawing stand-ins instead of\n"
-               "the code page 437 glyphs (default in non-UTF-8 locales)",
-               false},
-    OptionSpec{OptionId::Cp437, "cp437", '\0', "",
-               "for BBS clients (SyncTERM, NetRunner, PuTTY in CP437):\n"
-               "code page 437 bytes, 16 colours, bold for bright ones,\n"
-               "blink as blink (default in CP437 locales)",
-               false},
+    OptionEntry{OptionId::Help, "help", 'h', "", "show this help and exit", false},
+    OptionEntry{OptionId::Version, "version", 'V', "", "show the version and exit", false},
+    OptionEntry{OptionId::Window, "window", '\0', "",
+                "show the issue in a window of its own instead of the terminal", true},
+    OptionEntry{OptionId::Colours, "colors", '\0', "MODE",
+                "colours sent to the terminal: 24bit, 256, 16 or mono\n"
+                "(default: as COLORTERM, NO_COLOR and terminfo say)",
+                false},
+    OptionEntry{OptionId::Ascii, "ascii", '\0', "",
+                "draw with ASCII and line-drawing stand-ins instead of\n"
+                "the code page 437 glyphs (default in non-UTF-8 locales)",
+                false},
+    OptionEntry{OptionId::Cp437, "cp437", '\0', "",
+                "for BBS clients (SyncTERM, NetRunner, PuTTY in CP437):\n"
+                "code page 437 bytes, 16 colours, bold for bright ones,\n"
+                "blink as blink (default in CP437 locales)",
+                false},
 };
 
 struct ColourMode {
@@ -52,26 +52,26 @@ constexpr std::array kColourModes{
     ColourMode{"mono", term::ColourTier::Monochrome},
 };
 
-bool available(const OptionSpec& spec, const CommandLineFeatures& features) {
-    return !spec.windowEdition || features.window;
+bool available(const OptionEntry& entry, const CommandLineFeatures& features) {
+    return !entry.windowEdition || features.window;
 }
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // The option a long name stands for: itself, or the one option it begins.
-std::variant<const OptionSpec*, UsageError> findLong(std::string_view name,
-                                                     std::string_view argument,
-                                                     const CommandLineFeatures& features) {
-    const OptionSpec* prefixMatch = nullptr;
+std::variant<const OptionEntry*, UsageError> findLong(std::string_view name,
+                                                      std::string_view argument,
+                                                      const CommandLineFeatures& features) {
+    const OptionEntry* prefixMatch = nullptr;
     std::string candidates;
     int prefixMatches = 0;
-    for (const OptionSpec& spec : kOptions) {
-        if (!available(spec, features)) continue;
-        if (spec.longName == name) return &spec;
-        if (!name.empty() && spec.longName.starts_with(name)) {
-            prefixMatch = &spec;
+    for (const OptionEntry& entry : kOptions) {
+        if (!available(entry, features)) continue;
+        if (entry.longName == name) return &entry;
+        if (!name.empty() && entry.longName.starts_with(name)) {
+            prefixMatch = &entry;
             ++prefixMatches;
-            candidates += " " + quoted("--" + std::string(spec.longName));
+            candidates += " " + quoted("--" + std::string(entry.longName));
         }
     }
     if (prefixMatches == 1) return prefixMatch;
@@ -82,17 +82,17 @@ std::variant<const OptionSpec*, UsageError> findLong(std::string_view name,
     return UsageError{"unrecognized option " + quoted(argument)};
 }
 
-const OptionSpec* findShort(char name, const CommandLineFeatures& features) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.shortName == name && name != '\0' && available(spec, features)) return &spec;
+const OptionEntry* findShort(char name, const CommandLineFeatures& features) {
+    for (const OptionEntry& entry : kOptions) {
+        if (entry.shortName == name && name != '\0' && available(entry, features)) return &entry;
     }
     return nullptr;
 }
 
 // Records one option in `line`. Returns an error, or nothing.
-std::optional<UsageError> apply(const OptionSpec& spec, const std::string& value,
+std::optional<UsageError> apply(const OptionEntry& entry, const std::string& value,
                                 CommandLine& line) {
-    switch (spec.id) {
+    switch (entry.id) {
         case OptionId::Help: line.action = CommandAction::Help; break;
         case OptionId::Version: line.action = CommandAction::Version; break;
         case OptionId::Ascii: line.ascii = true; break;
@@ -113,11 +113,11 @@ std::optional<UsageError> apply(const OptionSpec& spec, const std::string& value
 }
 
 // How an option in the list is spelled, for the usage text's left column.
-std::string spelling(const OptionSpec& spec) {
-    std::string text =
-        spec.shortName != '\0' ? std::string("  -") + spec.shortName + ", " : std::string("      ");
-    text += "--" + std::string(spec.longName);
-    if (!spec.argumentName.empty()) text += "=" + std::string(spec.argumentName);
+std::string spelling(const OptionEntry& entry) {
+    std::string text = entry.shortName != '\0' ? std::string("  -") + entry.shortName + ", "
+                                               : std::string("      ");
+    text += "--" + std::string(entry.longName);
+    if (!entry.argumentName.empty()) text += "=" + std::string(entry.argumentName);
     return text;
 }
 
@@ -145,10 +145,10 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
                 argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
             const auto found = findLong(name, argument, features);
             if (const auto* error = std::get_if<UsageError>(&found)) return *error;
-            const OptionSpec& spec = *std::get<const OptionSpec*>(found);
-            const std::string longName = "--" + std::string(spec.longName);
+            const OptionEntry& entry = *std::get<const OptionEntry*>(found);
+            const std::string longName = "--" + std::string(entry.longName);
             std::string value;
-            if (spec.argumentName.empty()) {
+            if (entry.argumentName.empty()) {
                 if (equals != std::string::npos) {
                     return UsageError{"option " + quoted(longName) + " doesn't allow an argument"};
                 }
@@ -159,17 +159,17 @@ std::variant<CommandLine, UsageError> ParseCommandLine(const std::vector<std::st
             } else {
                 return UsageError{"option " + quoted(longName) + " requires an argument"};
             }
-            if (auto error = apply(spec, value, line)) return *error;
+            if (auto error = apply(entry, value, line)) return *error;
             if (line.action != CommandAction::Read) return line;
             continue;
         }
         // Short options have no arguments, so a cluster is a run of them.
         for (std::size_t at = 1; at < argument.size(); ++at) {
-            const OptionSpec* spec = findShort(argument[at], features);
-            if (spec == nullptr) {
+            const OptionEntry* entry = findShort(argument[at], features);
+            if (entry == nullptr) {
                 return UsageError{"invalid option -- " + quoted(std::string(1, argument[at]))};
             }
-            if (auto error = apply(*spec, "", line)) return *error;
+            if (auto error = apply(*entry, "", line)) return *error;
             if (line.action != CommandAction::Read) return line;
         }
     }
@@ -188,12 +188,12 @@ std::string UsageText(const CommandLineFeatures& features,
         "ISSUE-DIR is the folder holding TARV1.DAT and TARV2.DAT. Without it, the\n"
         "current folder is read when it holds them, else the installed issue in\n" +
         installedIssueFolder + ".\n\n";
-    for (const OptionSpec& spec : kOptions) {
-        if (!available(spec, features)) continue;
-        std::string left = spelling(spec);
+    for (const OptionEntry& entry : kOptions) {
+        if (!available(entry, features)) continue;
+        std::string left = spelling(entry);
         left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
         text += left;
-        for (const char c : spec.help) {
+        for (const char c : entry.help) {
             text += c;
             if (c == '\n') text += std::string(kHelpColumn, ' ');
         }
