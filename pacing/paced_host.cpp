@@ -10,10 +10,10 @@ namespace pacing {
 
 void PacedHost::onVerticalRetrace(pc::Machine& machine) {
     startPacing(machine);
-    const std::uint64_t sleepNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
-    if (sleepNs > 0) sleepUntil(wallNow() + sleepNs);
+    const std::uint64_t sleepNs = pacer_.sleepBefore(machine.clock.nowNs, clockNow());
+    if (sleepNs > 0) sleepTill(clockNow() + sleepNs);
     serviceInput(machine);
-    if (frameOwed() || wallNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs)
+    if (frameOwed() || clockNow() - lastPresentWallNs_ >= kShortestFrameIntervalNs)
         presentNow(machine);
 }
 
@@ -26,21 +26,25 @@ void PacedHost::onKeyboardIdle(pc::Machine& machine, std::optional<std::uint64_t
     if (deadlineNs && machine.clock.nowNs >= *deadlineNs) return;
     // Work done since the last retrace is shown when the wall clock reaches
     // it, not earlier, so the end of an animation keeps its pace too.
-    const std::uint64_t aheadNs = pacer_.sleepBefore(machine.clock.nowNs, wallNow());
-    if (aheadNs > 0) sleepUntil(wallNow() + aheadNs);
+    const std::uint64_t aheadNs = pacer_.sleepBefore(machine.clock.nowNs, clockNow());
+    if (aheadNs > 0) sleepTill(clockNow() + aheadNs);
     presentNow(machine);
     waitForInput(wakeTimeFor(machine, deadlineNs));
     serviceInput(machine);
     catchUp(machine);
 }
 
+std::uint64_t PacedHost::clockNow() const { return wallNow(); }
+
+void PacedHost::sleepTill(std::uint64_t wallNs) { sleepUntil(wallNs); }
+
 void PacedHost::presentNow(const pc::Machine& machine) {
-    const std::uint64_t now = wallNow();
+    const std::uint64_t now = clockNow();
     if (present(machine)) lastPresentWallNs_ = now;
 }
 
 void PacedHost::restartPacing(const pc::Machine& machine) {
-    pacer_.rebase(machine.clock.nowNs, wallNow());
+    pacer_.rebase(machine.clock.nowNs, clockNow());
     pacing_ = true;
 }
 
@@ -49,7 +53,7 @@ void PacedHost::startPacing(const pc::Machine& machine) {
 }
 
 void PacedHost::catchUp(pc::Machine& machine) {
-    pc::advanceClockTo(machine, pacer_.emulatedAt(wallNow()));
+    pc::advanceClockTo(machine, pacer_.emulatedAt(clockNow()));
 }
 
 std::optional<std::uint64_t> PacedHost::wakeTimeFor(const pc::Machine& machine,

@@ -4,7 +4,7 @@
 // retrace (at most every kShortestFrameIntervalNs) and whenever the program
 // waits for a key, and sleeps while the program waits for a key, until
 // input arrives, the wait's deadline comes or the blink phase turns. The
-// terminal and the window front-ends are both this loop; each supplies how
+// terminal, the window and the web front-ends are all this loop; each supplies how
 // it takes input, presents and waits.
 #include <cstdint>
 #include <optional>
@@ -38,6 +38,11 @@ protected:
     virtual bool showsBlink() const = 0;
     // A wall time by which the input side needs to run again (a lone Esc).
     virtual std::optional<std::uint64_t> inputDeadline() const { return std::nullopt; }
+    // The clock the emulation is paced against, and sleeping on it: the
+    // process's monotonic clock, unless the host lives by another (a page's,
+    // whose waits hand control back to the browser).
+    virtual std::uint64_t clockNow() const;
+    virtual void sleepTill(std::uint64_t wallNs);
 
     // Presents and notes when, for the frame interval.
     void presentNow(const pc::Machine& machine);
