@@ -366,12 +366,19 @@ TEST_F(TerminalHostTest, StoppedWithTheTerminalGivenBackAndTakenOverWhenContinue
 }
 
 TEST_F(TerminalHostTest, StoppedFromOutsideTakesItsModesAgainWhenContinued) {
+    // The child says when it has taken the events of opening, so that the
+    // stop and continue cannot land before that and be swallowed with them.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(ready[0]);
         setpgid(0, 0);
         open();
         term::session::takeEvents();
+        const char mark = 'r';
+        if (write(ready[1], &mark, 1) != 1) _exit(2);
         // Waits for the continue, as the program would at its next frame.
         bool resumed = false;
         for (int i = 0; i < 500 && !resumed; ++i) {
@@ -382,6 +389,10 @@ TEST_F(TerminalHostTest, StoppedFromOutsideTakesItsModesAgainWhenContinued) {
         host_->finish(machine());
         _exit(resumed && rawAgain ? 0 : 1);
     }
+    close(ready[1]);
+    char mark = 0;
+    ASSERT_EQ(read(ready[0], &mark, 1), 1);
+    close(ready[0]);
     ASSERT_TRUE(pty_.waitForOutput("\x1b[?1049h"));
     // SIGSTOP: no handler runs; the shell then puts its line mode back.
     kill(child, SIGSTOP);
