@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/created_files.h"
+#include "platform/ending_signals.h"
 #include "platform/private_folder.h"
 #include "term/output_queue.h"
 
@@ -31,8 +32,7 @@ constexpr std::string_view kLeaveNormalScreen =
 
 // Signals that end the program: it gives the terminal back, removes its
 // screen save files, then dies of the signal as it would have.
-constexpr std::array<int, 10> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-                                                SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+using pc::kEndingSignals;
 constexpr std::array<int, 3> kAttentionSignals = {SIGTSTP, SIGCONT, SIGWINCH};
 
 // Everything the handlers touch: plain data set up before they are installed.
@@ -91,20 +91,11 @@ void wake() {
     [[maybe_unused]] const ssize_t ignored = ::write(state.wakeWrite, &byte, 1);
 }
 
-void dieOf(int signal) {
-    ::signal(signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-}
-
 void onEndingSignal(int signal) {
     giveBackNow(TCSANOW);
     pc::removeCreatedFiles();
     pc::removePrivateFolder();
-    dieOf(signal);
+    pc::dieOf(signal);
 }
 
 void installAttentionHandler(int signal);
@@ -114,7 +105,7 @@ void onAttentionSignal(int signal) {
     switch (signal) {
         case SIGTSTP:  // Ctrl-Z: stop with the terminal in its own modes
             giveBackNow(TCSANOW);
-            dieOf(SIGTSTP);  // stops here until continued
+            pc::dieOf(SIGTSTP);  // stops here until continued
             installAttentionHandler(SIGTSTP);
             break;
         case SIGCONT:
