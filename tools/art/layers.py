@@ -24,6 +24,12 @@ FULL_BLOCK = 219
 # ANSI colour number of each PC colour 0-7 (red and blue swap places).
 ANSI_FROM_PC = [0, 4, 2, 6, 1, 5, 3, 7]
 FORBIDDEN = {0, 7, 8, 9, 10, 12, 13, 26, 27, ord(','), ord('"')}
+# The VGA font draws a symbol for codes 1-31 and 127, but Python's code page
+# 437 codec maps those codes to control characters, so an artist's ▲ or ▬
+# would not encode. The ones the viewer treats as controls are still refused
+# when the row is encoded (FORBIDDEN).
+LOW_SYMBOLS = '☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼'
+HOUSE = '⌂'
 
 
 class LayerError(ValueError):
@@ -42,6 +48,17 @@ def _rows(lines, name):
             raise LayerError('line %d: %d cells, more than %d' % (number, len(body), WIDTH))
         rows.append(body)
     return rows
+
+
+def _code(ch):
+    if ch in LOW_SYMBOLS:
+        return LOW_SYMBOLS.index(ch) + 1
+    if ch == HOUSE:
+        return 127
+    try:
+        return ch.encode('cp437')[0]
+    except UnicodeEncodeError:
+        return None
 
 
 def parse(text):
@@ -71,9 +88,8 @@ def parse(text):
             b = back[y][x] if y < len(back) and x < len(back[y]) else 'k'
             if f not in LETTERS or b not in LETTERS[:8]:
                 raise LayerError('row %d column %d: colours %r on %r' % (y + 1, x + 1, f, b))
-            try:
-                code = ch.encode('cp437')[0]
-            except UnicodeEncodeError:
+            code = _code(ch)
+            if code is None:
                 raise LayerError('row %d column %d: %r is not in code page 437' % (y + 1, x + 1, ch))
             out.append((code, LETTERS.index(b) << 4 | LETTERS.index(f)))
         cells.append(out)
