@@ -2,7 +2,6 @@
 
 A page or the script edited without rebuilding them fails here.
 """
-import glob
 import os
 import sys
 import tempfile
@@ -10,8 +9,8 @@ import unittest
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 sys.path.insert(0, os.path.join(ROOT, 'tools', 'art'))
+import build_art  # noqa: E402
 import interview  # noqa: E402
-import layers  # noqa: E402
 
 DATA_SRC = os.path.join(ROOT, 'data', 'src')
 REBUILD = 'run tools/art/build_art.py'
@@ -24,18 +23,18 @@ def committed(*parts):
 
 class CommittedArtMatchesItsSources(unittest.TestCase):
     def test_every_art_page_is_its_layers_encoded(self):
-        pages = sorted(glob.glob(os.path.join(ROOT, 'tools', 'art', 'pages', '*.txt')))
+        pages = build_art.pages()
         self.assertTrue(pages)
-        for page in pages:
-            name = os.path.splitext(os.path.basename(page))[0] + '.ans'
-            with self.subTest(page=name), open(page, encoding='utf-8') as f:
-                built = layers.to_ans(layers.parse(f.read()))
+        for page, name in pages:
+            with self.subTest(page=name):
+                built, _ = build_art.encode_page(page)
                 self.assertEqual(built, committed('TARV2', name), REBUILD)
 
     def test_the_interview_is_its_script_laid_out(self):
         with tempfile.TemporaryDirectory() as tmp:
             target = os.path.join(tmp, 'interview.ans')
-            interview.build(os.path.join(DATA_SRC, 'TARV1', '7-interview.txt'), target)
+            script, _ = build_art.interview_paths(DATA_SRC)
+            interview.build(script, target)
             with open(target, 'rb') as f:
                 self.assertEqual(f.read(), committed('TARV1', '7-interview.ans'), REBUILD)
 

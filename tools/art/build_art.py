@@ -19,19 +19,35 @@ import interview  # noqa: E402
 import layers  # noqa: E402
 
 
+def interview_paths(src):
+    """The interview script and the lines laid out from it."""
+    return (os.path.join(src, 'TARV1', '7-interview.txt'),
+            os.path.join(src, 'TARV1', '7-interview.ans'))
+
+
+def pages():
+    """Each art page's layer file and the name of the .ANS page it encodes to."""
+    return [(page, os.path.splitext(os.path.basename(page))[0] + '.ans')
+            for page in sorted(glob.glob(os.path.join(HERE, 'pages', '*.txt')))]
+
+
+def encode_page(page):
+    """The .ANS bytes of a layer file, and its number of rows."""
+    with open(page, encoding='utf-8') as f:
+        cells = layers.parse(f.read())
+    return layers.to_ans(cells), len(cells)
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'data', 'src')
-    script = os.path.join(src, 'TARV1', '7-interview.txt')
-    target = os.path.join(src, 'TARV1', '7-interview.ans')
+    script, target = interview_paths(src)
     print('%s: %d lines' % (target, interview.build(script, target)))
-    for page in sorted(glob.glob(os.path.join(HERE, 'pages', '*.txt'))):
-        name = os.path.splitext(os.path.basename(page))[0] + '.ans'
-        with open(page, encoding='utf-8') as f:
-            cells = layers.parse(f.read())
+    for page, name in pages():
+        ans, rows = encode_page(page)
         path = os.path.join(src, 'TARV2', name)
         with open(path, 'wb') as f:
-            f.write(layers.to_ans(cells))
-        print('%s: %d rows' % (path, len(cells)))
+            f.write(ans)
+        print('%s: %d rows' % (path, rows))
 
 
 if __name__ == '__main__':

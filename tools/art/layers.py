@@ -29,7 +29,8 @@ FORBIDDEN = {0, 7, 8, 9, 10, 12, 13, 26, 27, ord(','), ord('"')}
 # would not encode. The ones the viewer treats as controls are still refused
 # when the row is encoded (FORBIDDEN).
 LOW_SYMBOLS = '☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼'
-HOUSE = '⌂'
+SYMBOL_CODES = {glyph: code for code, glyph in enumerate(LOW_SYMBOLS, 1)}
+SYMBOL_CODES['⌂'] = 127
 
 
 class LayerError(ValueError):
@@ -51,10 +52,8 @@ def _rows(lines, name):
 
 
 def _code(ch):
-    if ch in LOW_SYMBOLS:
-        return LOW_SYMBOLS.index(ch) + 1
-    if ch == HOUSE:
-        return 127
+    if ch in SYMBOL_CODES:
+        return SYMBOL_CODES[ch]
     try:
         return ch.encode('cp437')[0]
     except UnicodeEncodeError:
